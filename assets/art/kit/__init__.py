@@ -1,0 +1,1 @@
+"""The drawing kit. Everything in it returns SVG text; see ../README.md."""
