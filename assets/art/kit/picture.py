@@ -55,6 +55,11 @@ class TextFile:
     text: str
 
 
+def on_sheet(sheet, drawings):
+    """Pictures for one sheet, from (name without ".png", canvas, drawing) triples."""
+    return (Picture(f"{name}.png", sheet, canvas, svg) for name, canvas, svg in drawings)
+
+
 def embed(name, x=0, y=0, scale=1, anchor=(0, 0), flip=False):
     """Draws another picture, from any family, with its `anchor` at (x, y).
 
