@@ -1,0 +1,84 @@
+"""How a woman stands. Points are measured from the base of her neck, with y downwards; the ground is at GROUND."""
+
+from dataclasses import dataclass
+
+from kit.women.pen import Point
+
+GROUND = 266
+ANKLE = GROUND - 23
+
+
+@dataclass(frozen=True)
+class Arm:
+    """`turn` bends the wrist; `thumb` (1 or -1) picks the thumb's side; `behind` tucks the arm behind the body."""
+
+    elbow: Point
+    wrist: Point
+    gesture: str = "relaxed"
+    turn: float = 0
+    thumb: int = 1
+    behind: bool = False
+    size: float = 1  # Of the hand, which grows when it is thrust at the viewer.
+    holds: str = ""  # Drawn upright at the hand, under the fingers.
+
+
+@dataclass(frozen=True)
+class Leg:
+    """`turn` rotates the foot; a negative one points the toes down."""
+
+    knee: Point
+    ankle: Point
+    turn: float = 0
+
+
+@dataclass(frozen=True)
+class Pose:
+    """Arms and legs are given left to right as the picture shows them.
+
+    The body swings from the neck by `lean` and the hips from the waist by `hips` (positive: to the left), so the
+    head stays where it is unless `tilt` rocks it. `wind` blows hair and hems to the right.
+    """
+
+    arms: tuple[Arm, Arm]
+    legs: tuple[Leg, Leg] = (Leg((-12, 172), (-11, ANKLE)), Leg((11, 172), (16, ANKLE)))
+    lean: float = 0
+    hips: float = 0
+    tilt: float = 0
+    wind: float = 0
+    carries: bool = False  # Whether the left hand is free for the outfit's bag or prop.
+
+
+ON_HIP = Arm((57, 52), (34, 78), "fist", thumb=-1)
+LEFT_ON_HIP = Arm((-57, 52), (-34, 78), "fist")
+
+STAND = Pose((Arm((-36, 62), (-47, 104)), ON_HIP), carries=True)
+STEP = Pose(
+    (Arm((-42, 59), (-70, 90)), Arm((44, 58), (60, 96), thumb=-1, turn=-25)),
+    (Leg((-27, 170), (-42, ANKLE - 1), 8), Leg((20, 171), (48, ANKLE - 12), -30)),
+    wind=7,
+    carries=True,
+)
+OTHER_STEP = Pose(
+    (Arm((-33, 63), (-38, 106)), Arm((33, 62), (2, 88), thumb=-1)),
+    (Leg((-2, 172), (32, ANKLE - 13), -32), Leg((-10, 170), (-24, ANKLE), 4)),
+    wind=-4,
+    carries=True,
+)
+REACH = Pose(
+    (Arm((-62, 40), (-102, 48), "fist"), Arm((-10, 54), (-60, 56), "fist")),
+    (Leg((-40, 168), (-54, ANKLE)), Leg((16, 174), (46, ANKLE))),
+    lean=-3,
+    wind=-8,
+)
+HEAVE = Pose(
+    (Arm((-48, 54), (-80, 44), "fist"), Arm((24, 66), (-30, 58), "fist")),
+    (Leg((-62, 164), (-88, ANKLE - 4), 20), Leg((-18, 170), (12, ANKLE))),
+    lean=13,
+    wind=20,
+)
+LOOK_OUT = Pose(
+    (Arm((-66, 14), (-84, -26), "open", turn=-14, thumb=-1), ON_HIP),
+    (Leg((-8, 172), (-8, ANKLE)), Leg((14, 170), (58, 216), -62)),
+    hips=-4,
+    wind=8,
+)
