@@ -246,3 +246,28 @@ def spotlight(x, y, radius, floor, colour=BLUSH):
         ellipse(x, floor, radius * 0.68, radius * 0.12, shade(colour, 0.14), None),
         glints([(x + dx * radius, y + dy * radius, size * radius) for dx, dy, size in twinkles], GOLD),
     )
+
+
+def new_badge(w, h, colour):
+    """A speech bubble that says NEW and fills a canvas."""
+    tail = [(w / 2 - 6, h - 14), (w / 2, h - 4), (w / 2 + 6, h - 14)]
+    return join(
+        bubble(0, 0, w, h - 6, tail, PLUM, radius=h, width=1),
+        bubble(2, 2, w - 4, h - 10, [(x, y - 2) for x, y in tail], colour, radius=h, stroke=WHITE, width=2),
+        text("NEW", w / 2, h / 2 - 3.5, h * 0.52, WHITE, WHITE, 0.5),
+    )
+
+
+def tabs(name, words, icon, colour):
+    """The two looks of a screen's tab. The selected tab is the disabled one, hence "_off"."""
+    size = (228, 72)
+    yield name, size, tab(size, words, icon, selected=False)
+    yield f"{name}_off", size, tab(size, words, icon, selected=True, colour=colour)
+
+
+def hint_bubble(size, words, letters, fill):
+    """A few words that fill a canvas and point at what is below it."""
+    w, h = size
+    body, width = h * 0.76, min(LINE, h / 17)
+    tail = [(w / 2 - h * 0.2, body - 10), (w / 2, h - width - 1), (w / 2 + h * 0.2, body - 10)]
+    return bubble(1, 1, w - 2, body, tail, fill, radius=h, width=width) + text(words, w / 2, body / 2 + 1, letters)
