@@ -1,0 +1,96 @@
+#include "engine/graphics/TextureCache.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Worker.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPlaceholderSide = 64;
+constexpr std::uint32_t kMaxSide = 8192;
+
+Image placeholderImage() {
+    constexpr int kSquare = 16;
+    Image image = Image::filled(kPlaceholderSide, kPlaceholderSide, {255, 0, 255});
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if ((x / kSquare + y / kSquare) % 2) image.pixels[y * image.width + x] = color::kBlack;
+        }
+    }
+    return image;
+}
+
+/// Width and height from a PNG file's first chunk.
+std::optional<std::pair<int, int>> readPngSize(const std::string& path) {
+    constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    const std::string header = readFile(path, kStart.size() + 8).bytes;
+    if (header.size() < kStart.size() + 8 || !header.starts_with(kStart)) return std::nullopt;
+
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t number = 0;
+        for (const unsigned char byte : header.substr(at, 4)) number = number << 8 | byte;
+        return number;
+    };
+    const std::uint32_t width = bigEndian(kStart.size());
+    const std::uint32_t height = bigEndian(kStart.size() + 4);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    return std::pair<int, int>(width, height);
+}
+
+/// Safe to call on the loader thread.
+Texture::Source pngSource(std::string path) {
+    return [path = std::move(path), decoder = Engine::current().backends().imageDecoder] {
+        if (!decoder) return placeholderImage();
+        if (auto image = decoder->decode(readFile(path).bytes)) return std::move(*image);
+        logError("malformed picture: {}", path);
+        return placeholderImage();
+    };
+}
+
+}  // namespace
+
+TextureCache::TextureCache()
+    : placeholder_(Texture::create(kPlaceholderSide, kPlaceholderSide, placeholderImage)),
+      loader_(std::make_unique<Worker>(Engine::current().mailbox())) {}
+
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::addImage(const std::string& file, Mipmaps mipmaps) {
+    if (const auto found = textures_.find(file); found != textures_.end()) return found->second;
+
+    const auto path = findAsset(file);
+    if (!path) {
+        reportMissingAsset(file);
+        return nullptr;
+    }
+    const auto size = readPngSize(*path);
+    if (!size) {
+        logError("malformed picture: {}", *path);
+        return nullptr;
+    }
+    return textures_[file] = Texture::create(size->first, size->second, pngSource(*path), mipmaps);
+}
+
+void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> done) {
+    const Ref<Texture> texture = addImage(file, Mipmaps::Yes);
+    Renderer& renderer = *Engine::current().backends().renderer;
+    const auto path = findAsset(file);
+    if (!texture || !path || !renderer.isLive()) {
+        loader_->run([](const std::stop_token&) {}, [texture, done = std::move(done)] { done(texture); });
+        return;
+    }
+    const auto image = std::make_shared<Image>();
+    loader_->run([image, source = pngSource(*path)](const std::stop_token&) { *image = source(); },
+                 [image, texture, &renderer, done = std::move(done)] {
+                     texture->upload(renderer, *image);
+                     done(texture);
+                 });
+}
+
+TextureCache& textureCache() {
+    return Engine::current().shared<TextureCache>();
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/io/KeyValueStore.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+
+namespace engine {
+
+KeyValueStore::KeyValueStore() : path_(writablePath(kFileName)) {
+    const FileContents contents = readFile(path_);
+    if (contents.status == FileContents::Status::Missing) return;
+    if (auto entries = parsePropertyList(contents.bytes)) {
+        entries_ = std::move(*entries);
+    } else {
+        logError("can't read {}; kept as {}", path_, setFileAside(path_).value_or(path_));
+    }
+}
+
+int KeyValueStore::getInteger(const std::string& key, int fallback) const {
+    const auto entry = entries_.find(key);
+    return entry != entries_.end() ? entry->second.asInt() : fallback;
+}
+
+void KeyValueStore::setInteger(const std::string& key, int value) {
+    entries_[key] = value;
+}
+
+bool KeyValueStore::flush() const {
+    const bool written = writeFileSafely(path_, formatPropertyList(entries_));
+    if (!written) logError("can't write {}", path_);
+    return written;
+}
+
+KeyValueStore& keyValueStore() {
+    return Engine::current().shared<KeyValueStore>();
+}
+
+}  // namespace engine
