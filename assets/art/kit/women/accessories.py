@@ -17,7 +17,7 @@ def carried(*parts):
 
 def earrings(colour=GOLD):
     drop = "M0,-7 C-7,3 -6,10 0,10 C6,10 7,3 0,-7Z"
-    return on_head([place(x, 42, shape(drop, colour, width=2.2), disc(-1.4, 4, 1.4, WHITE, False)) for x in (-53, 54)])
+    return on_head([place(x, 42, shape(drop, colour, width=2.2), disc(-1.4, 4, 1.4, WHITE, False)) for x in (-52, 53)])
 
 
 def necklace(colour=GOLD):

@@ -62,7 +62,7 @@ def _iris(kind: str, colour: str, fine: bool) -> str:
     if fine:
         parts.append(disc(4.6, 4.6, 1.6, WHITE, outlined=False))
     if kind == "teary":
-        parts += [disc(4, -3, 2, WHITE, outlined=False), stroke("M-8,9 Q0,13 9,8", TEAR, 4)]
+        parts += [disc(4, -3, 2, WHITE, outlined=False), stroke("M-9,13 Q0,16 9,12", TEAR, 3)]
     return "".join(parts)
 
 
@@ -83,7 +83,7 @@ def _eye(kind: str, side: int, face: Face, colour: str, fine: bool) -> str:
     ball = blot(white, WHITE) + place(face.gaze[0] + side, face.gaze[1], _iris(kind, colour, fine))
     lids = shape(shaped(LASHES, openness), PLUM, width=0.8)
     if fine:
-        lids += stroke(shaped("M-2,12.6 Q7,13.4 12,9 M9,11.6 L11,14.4 M12,9 L15,11"), PLUM, 1.1)
+        lids += stroke(shaped("M-2,12.4 Q8,13 13,7.6 M11,10 L13.4,12"), PLUM, 1.1)
         lids += stroke(shaped("M-8,-15 Q2,-20.5 12,-16", openness), "#c9837c", 1.1)
         lids += stroke(shaped("M10,-13 L14,-18", openness), PLUM, 1.6)
     return brow + clip(blot(white, WHITE), ball) + lids

@@ -8,16 +8,16 @@ from kit.svg import join, place, rotate
 from kit.women.faces import Face, features
 from kit.women.hair import Hair
 from kit.women.hands import hand
-from kit.women.limbs import ARM_GIRTH, LEG_GIRTH, Limb
+from kit.women.limbs import ARM_GIRTH, LEG_GIRTH, PAST_ELBOW, PAST_SHOULDER, WHOLE, Limb
 from kit.women.pen import Point, blot, cel, inked, rotated, shape, stroke
 from kit.women.poses import Arm, Leg, Pose
 
 WAIST = (0, 68)
 CHIN_PIVOT = (0, -14)
-HAND_SIZE = 1.12
+HAND_SIZE = 1.08
 TORSO = (
-    "M-8,-26 L-8,-3 C-10,5 -20,6 -27,10 L-27,30 C-30,42 -20,54 -18,68 L-20,78 L20,78 L18,68"
-    " C20,54 29,42 27,30 L27,10 C20,6 10,5 8,-3 L8,-26Z"
+    "M-8,-26 L-8,-3 C-10,5 -18,7 -25,10.5 L-27,30 C-30,42 -20,54 -18,68 L-20,78 L20,78 L18,68"
+    " C20,54 29,42 27,30 L25,10.5 C18,7 10,5 8,-3 L8,-26Z"
 )
 FOOT = "M-4.6,-3 C-6,6 -12,13 -19,18 L-8,21 L6,11 C8,6 5,2 4.6,-3"
 
@@ -31,8 +31,7 @@ class Slot(Enum):
     SHIN = auto()  # A function of each Limb, over the shoe: trousers, boots.
     SKIRT = auto()  # A function of the Body.
     TOP = auto()  # Torso's.
-    SLEEVE = auto()  # A function of each Limb, and whether to draw it seamless.
-    OVER = auto()  # Torso's, over the shoulders: collars, stoles.
+    SLEEVE = auto()  # A function of each Limb.
     VEIL = auto()  # Head's, behind the hair.
     HAT = auto()  # Head's.
     CARRIED = auto()  # The left hand's, upright.
@@ -93,10 +92,10 @@ class Body:
     def hip_point(self, x: float, y: float) -> Point:
         return rotated(rotated((x, y), self.pose.hips, WAIST), self.pose.lean)
 
-    def arm(self, side: int) -> Limb:
+    def arm(self, side: int, shown_from: float) -> Limb:
         arm = self.pose.arms[side > 0]
-        shoulder = rotated((24 * side, 17), self.pose.lean)
-        return Limb((shoulder, arm.elbow, arm.wrist), ARM_GIRTH, side, self.build.line)
+        shoulder = rotated((23 * side, 17), self.pose.lean)
+        return Limb((shoulder, arm.elbow, arm.wrist), ARM_GIRTH, side, self.build.line, shown_from)
 
     def leg(self, side: int) -> Limb:
         leg = self.pose.legs[side > 0]
@@ -108,16 +107,18 @@ def _leg(limb: Limb, leg: Leg, skin: str, outfit: Outfit) -> str:
     return limb.tube(skin) + outfit.draw(Slot.LEG, limb) + foot + outfit.draw(Slot.SHIN, limb)
 
 
-def _arm(body: Body, side: int, skin: str, outfit: Outfit, seamless: bool) -> str:
-    limb, arm = body.arm(side), body.pose.arms[side > 0]
+def _arm(body: Body, side: int, skin: str, outfit: Outfit, shown_from: float) -> str:
+    limb, arm = body.arm(side, shown_from), body.pose.arms[side > 0]
+    if shown_from != PAST_ELBOW:
+        return limb.tube(skin) + outfit.draw(Slot.SLEEVE, limb)
     held = arm.holds or (outfit.draw(Slot.CARRIED) if side < 0 and body.pose.carries else "")
     fingers = hand(arm.gesture, outfit.draw(Slot.GLOVE) or skin, body.build.line / arm.size, body.build.fine)
     fingers = place(0, 0, fingers, scale=HAND_SIZE * arm.size, angle=arm.turn, flip=arm.thumb < 0)
     return join(
-        limb.tube(skin, seamless=seamless),
+        limb.tube(skin),
         place(*_grip(limb, arm), held),
         limb.worn_at(2, fingers),
-        outfit.draw(Slot.SLEEVE, limb, seamless),
+        outfit.draw(Slot.SLEEVE, limb),
     )
 
 
@@ -147,18 +148,16 @@ def figure(looks: Looks, outfit: Outfit, pose: Pose, face: Face | None, build: B
     head = hair.face_under(skin) + hair.in_front(build.fine)
     if face:
         head += features(face, looks.iris, build.fine)
-    in_front = [side for side in (-1, 1) if not pose.arms[side > 0].behind]
     layers = (
         body.on_head(outfit.draw(Slot.VEIL) + hair.behind(wind, build.hair_length, build.fine)),
         body.on_torso(outfit.draw(Slot.BACK)),
-        *(_arm(body, side, skin, outfit, seamless=False) for side in (-1, 1)),
+        *(_arm(body, side, skin, outfit, WHOLE) for side in (-1, 1)),
         *(_leg(body.leg(side), pose.legs[side > 0], skin, outfit) for side in (-1, 1)),
         body.on_torso(_torso(skin, build.fine)),
         outfit.draw(Slot.SKIRT, body),
         body.on_torso(outfit.draw(Slot.TOP)),
         body.on_head(head + outfit.draw(Slot.HAT)),
-        *(_arm(body, side, skin, outfit, seamless=True) for side in in_front),
-        body.on_torso(outfit.draw(Slot.OVER)),
+        *(_arm(body, side, skin, outfit, part) for part in (PAST_SHOULDER, PAST_ELBOW) for side in (-1, 1)),
     )
     return inked(build.line, layers)
 
@@ -169,17 +168,16 @@ def dress_form(outfit: Outfit, pose: Pose, cloth: str, build: Build) -> str:
     needs_limbs = {Slot.LEG, Slot.FOOT, Slot.GLOVE}
     outfit = Outfit(*(garment for garment in outfit.garments if needs_limbs.isdisjoint(garment)))
 
-    def arms(seamless):
-        return [outfit.draw(Slot.SLEEVE, body.arm(side), seamless) for side in (-1, 1)]
+    def arms(shown_from):
+        return [outfit.draw(Slot.SLEEVE, body.arm(side, shown_from)) for side in (-1, 1)]
 
     return inked(
         build.line,
         outfit.draw(Slot.BACK),
-        arms(seamless=False),
+        arms(WHOLE),
         [outfit.draw(Slot.SHIN, body.leg(side)) for side in (-1, 1)],
         cel(TORSO, cloth, depth=4),
         outfit.draw(Slot.SKIRT, body),
         outfit.draw(Slot.TOP),
-        arms(seamless=True),
-        outfit.draw(Slot.OVER),
+        arms(PAST_SHOULDER),
     )

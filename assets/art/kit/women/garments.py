@@ -3,15 +3,15 @@
 from kit.palette import GOLD, PLUM, WHITE, shade
 from kit.svg import join, place, smooth
 from kit.women.figure import Body, Slot
-from kit.women.limbs import Limb
+from kit.women.limbs import PAST_SHOULDER, WHOLE, Limb
 from kit.women.pen import between, blot, cel, disc, oval, paired, shadow, shape, stroke, warp
 
 NECKLINES = {
-    "crew": "M-28,10 L-10,0 Q0,11 10,0 L28,10",
-    "scoop": "M-28,10 L-15,4 C-14,25 14,25 15,4 L28,10",
-    "v": "M-28,10 L-11,1 L0,23 L11,1 L28,10",
-    "high": "M-28,10 L-11,2 L-10,-9 Q0,-4 10,-9 L11,2 L28,10",
-    "boat": "M-29,13 Q-12,17 0,23 Q12,17 29,13",
+    "crew": "M-26,10 L-10,0 Q0,11 10,0 L26,10",
+    "scoop": "M-26,10 L-15,4 C-14,25 14,25 15,4 L26,10",
+    "v": "M-26,10 L-11,1 L0,23 L11,1 L26,10",
+    "high": "M-26,10 L-11,2 L-10,-9 Q0,-4 10,-9 L11,2 L26,10",
+    "boat": "M-26,10 Q-12,17 0,23 Q12,17 26,10",
 }
 HIP_HEIGHT, BONE_LENGTH = 100, 72
 
@@ -28,7 +28,7 @@ BALL_GOWN = ((92, 52), (150, 88), (210, 106), (250, 112))
 def _side(hem, ease):
     """The right side of a top, from the shoulder down to its hem, as points."""
     waist = 19 + ease * 2.2
-    points = [(28, 10), (28 + ease, 34), (waist + 2, 56)]
+    points = [(26, 10), (28 + ease, 34), (waist + 2, 56)]
     if hem > 76:
         return [*points, (waist + 1, 70), (min(33, waist + (hem - 66) * 0.42) + ease * 0.5, hem)]
     return [*points, (waist, hem)] if hem > 60 else [*points[:2], (waist + 3, hem)]
@@ -78,10 +78,10 @@ def _rings(limb: Limb, colour, positions, ease, width):
 def sleeves(colour, end=1.92, ease=1.4, flare=0, cuff=None, bands=None):
     """`end` is 1 at the elbow and 2 at the wrist."""
 
-    def draw(limb: Limb, seamless):
+    def draw(limb: Limb):
         rings = [t / 100 for t in range(20, int(end * 100) - 8, 24)]
         return join(
-            limb.tube(colour, 0, end, ease, flare, seamless),
+            limb.tube(colour, 0, end, ease, flare),
             bands and _rings(limb, bands, rings, ease, 4),
             cuff and limb.tube(cuff, end - 0.22, end, ease + flare + 0.6),
         )
@@ -92,13 +92,13 @@ def sleeves(colour, end=1.92, ease=1.4, flare=0, cuff=None, bands=None):
 def puff_sleeves(colour, size=1):
     puff = warp("M-10,16 C-19,8 -15,-11 0,-11 C15,-11 19,8 10,16 Q0,19 -10,16Z", lambda x, y: (x * size, y * size))
     gathers = stroke("M-4,16 Q-7,9 -6,3 M4,16 Q7,9 6,3", shadow(colour), 1.4)
-    return {Slot.SLEEVE: lambda limb, _: limb.worn_at(0.04, cel(puff, colour, gathers, depth=4))}
+    return {Slot.SLEEVE: lambda limb: limb.worn_at(0.08, cel(puff, colour, gathers, depth=4))}
 
 
 def kimono_sleeves(colour, drop, pattern):
     """Wide sleeves that hang `drop` below the forearm, however it is held."""
 
-    def draw(limb: Limb, seamless):
+    def draw(limb: Limb):
         inner, outer = sorted((limb.at(0.9), limb.at(1.8)))
         middle = (inner[0] + outer[0]) / 2 + limb.side * 3
         left, right = min(inner[0], middle - 15), max(outer[0], middle + 15)
@@ -108,14 +108,15 @@ def kimono_sleeves(colour, drop, pattern):
             f" q14,0 14,-14 L{outer[0] + 6:.1f},{outer[1]:.1f}Z"
         )
         hanging = cel(bag, colour, place(middle, foot - 150, pattern))
-        in_view = not seamless or limb.side * limb.at(2)[0] < 0
-        return join(in_view and hanging, limb.tube(colour, 0, 1.82, 2.5, 4, seamless))
+        across_body = limb.side * limb.at(2)[0] < 0
+        in_view = limb.shown_from == (PAST_SHOULDER if across_body else WHOLE)
+        return join(in_view and hanging, limb.tube(colour, 0, 1.82, 2.5, 4))
 
     return {Slot.SLEEVE: draw}
 
 
 def gloves(colour):
-    return {Slot.SLEEVE: lambda limb, _: limb.tube(colour, 1.08, 2, 0.3), Slot.GLOVE: colour}
+    return {Slot.SLEEVE: lambda limb: limb.tube(colour, 1.08, 2, 0.3), Slot.GLOVE: colour}
 
 
 def _skirt_row(body: Body, height, half_width):

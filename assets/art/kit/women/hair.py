@@ -29,6 +29,7 @@ FRINGES = {
     "parted": "C34,-4 6,-18 -3,-46 C-12,-20 -34,-6 -51,2",
     "choppy": "L44,-18 L36,-8 L26,-28 L14,-10 L4,-30 L-10,-9 L-18,-28 L-32,-8 L-42,-20 L-51,2",
 }
+UNDERSIDE = "M-56,10 C-60,60 -30,110 -30,170 L32,170 C32,110 62,60 58,10Z"
 NAPE = "M-62,0 C-64,30 -44,50 -20,52 L24,52 C48,50 66,30 64,0Z"
 BACKS = {
     "waves": (
@@ -94,7 +95,7 @@ class Hair:
 
             return warp(path, move)
 
-        nape = blot(blown("M-40,20 C-50,70 -34,120 -30,170 L32,170 C36,120 52,70 42,20Z"), self._deep)
+        nape = blot(blown(UNDERSIDE), shade(self.colour, 0.32))
         strands = stroke(blown(STRANDS.get(self.back, "")), self._deep, 1.6 if fine else 2.6)
         return "".join(cel(blown(path), self.colour, nape + strands, depth=9) for path in BACKS[self.back])
 

@@ -5,7 +5,6 @@ from kit.women.pen import blot, stroke
 
 PALM = "M-3.6,-1 C-5,3 -6.2,7 -5.8,11.5 C-2,13 2,13 5.6,11.5 C6.4,7 5,3 3.6,-1Z"
 CURLED = ("M-4.4,10 Q-4.8,15 -3.6,11", "M-1.5,11 Q-1.6,17 -1,11.5", "M1.4,11 Q1.6,17.4 1.6,11.5", "M4.2,10 L4.2,13.6")
-INDEX = "M4,10 L4.8,23"
 
 # Little finger first, thumb last.
 GESTURES = {
@@ -25,7 +24,7 @@ GESTURES = {
     ),
     "flat": ("M-4.3,10 L-4.6,19", "M-1.5,11 L-1.6,22", "M1.3,11 L1.4,23.4", "M4.1,10 L4.3,21.6", "M3.6,4 Q7.4,7 8,13"),
     "fist": (*CURLED, "M4,4 Q7.6,8 5,11"),
-    "point": (*CURLED[:3], INDEX, "M4,4 Q7,8 3.6,11"),
+    "point": (*CURLED[:3], "M4.2,10 L6,23", "M3.6,4 Q8,5.5 11.6,8.6"),
     "peace": (*CURLED[:2], "M1,11 L-1.6,23.6", "M4,10 L8,22.4", "M4,4 Q6.4,8 1.6,10.6"),
     "promise": ("M-4.2,10 L-6,21.6", *CURLED[1:], "M4,4 Q7.6,8 4,11"),
 }
@@ -35,8 +34,8 @@ def hand(gesture: str, colour: str, line: float, fine: bool) -> str:
     """A hand. Only a fine one shows the lines between its fingers; a sprite's would clog."""
     fingers = GESTURES[gesture]
     width = 2.5 if fine else 4.2
-    edge = line * 0.8
+    edge = line * (0.8 if fine else 0.75)
     silhouette = stroke(PALM[:-1], PLUM, 2 * edge) + "".join(stroke(f, PLUM, width + 2 * edge) for f in fingers)
     drawn = [(stroke(f, PLUM, width + edge) if fine else "") + stroke(f, colour, width) for f in fingers]
-    knuckles = blot("M-3.6,-3 L-5.6,8 L-5,10.6 L5,10.6 L5.6,8 L3.6,-3Z", colour)
+    knuckles = blot("M-3.2,-3 L-5.4,8 L-5,10.6 L5,10.6 L5.4,8 L3.2,-3Z", colour)
     return silhouette + blot(PALM, colour) + "".join(drawn) + knuckles

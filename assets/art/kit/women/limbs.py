@@ -4,14 +4,18 @@ import math
 from dataclasses import dataclass
 
 from kit.palette import PLUM
-from kit.svg import place, through
+from kit.svg import join, place, through
 from kit.women.pen import Point, between, blot, disc, shadow
 
 # Radius by position along the limb: 0 is the shoulder or hip, 1 the elbow or knee, 2 the wrist or ankle.
-ARM_GIRTH = ((0, 8.4), (0.4, 8.0), (1, 6.5), (1.3, 6.9), (2, 4.7))
+ARM_GIRTH = ((0, 7.8), (0.4, 7.5), (1, 6), (1.3, 6.4), (2, 4.3))
 LEG_GIRTH = ((0, 16), (0.35, 15), (1, 9.6), (1.35, 10.6), (2, 5.6))
 SAMPLES = 9
-BLEND = 0.3  # How far from a joint the outline begins, so that limbs grow out of the body and bend without a seam.
+SEAM = 0.04
+
+# An arm is drawn three times: whole behind the body; over the body from just past the shoulder, so that it grows out of
+# it without a line; and from just past the elbow, so that a folded forearm lies over the upper arm and its sleeve.
+WHOLE, PAST_SHOULDER, PAST_ELBOW = 0, 0.3, 1.3
 
 
 @dataclass(frozen=True)
@@ -22,6 +26,7 @@ class Limb:
     girth: tuple
     side: int
     line: float
+    shown_from: float = WHOLE
 
     def at(self, t: float) -> Point:
         bone = 0 if t <= 1 else 1
@@ -43,38 +48,35 @@ class Limb:
 
     def worn_at(self, t: float, drawing: str) -> str:
         """Pins a drawing to the limb, with its y axis pointing towards the hand or foot."""
+        if self.shown_from == PAST_ELBOW and t < PAST_ELBOW - 2 * SEAM:
+            return ""
         return place(*self.at(t), drawing, angle=self.heading(t))
 
-    def tube(self, colour: str, start=0.0, end=2.0, ease=0.0, flare=0.0, seamless=False) -> str:
-        """Covers the limb from `start` to `end`, `ease` wider than the skin and `flare` wider still at the end.
+    def tube(self, colour: str, start=0.0, end=2.0, ease=0.0, flare=0.0) -> str:
+        """Covers the limb from `start` to `end`, `ease` wider than the skin and `flare` wider still at the end."""
+        if end <= self.shown_from:
+            return ""
 
-        A seamless tube has no outline round its root; it is drawn over the body that it grows from.
-        """
+        def stretch(first, last, paint, grow, lit=0.0):
+            def radius(t):
+                return (self.radius(t) + ease + flare * ((t - start) / (end - start)) ** 2 + grow) * (1 - lit)
 
-        def radius(t):
-            return self.radius(t) + ease + flare * ((t - start) / (end - start)) ** 2
+            upper = self._bone(first, min(last, 1), radius, paint, lit)
+            return upper + self._bone(max(first, 1), last, radius, paint, lit)
 
-        def outer(first, last):
-            return self._bone(first, last, lambda t: radius(t) + self.line / 2, PLUM)
-
-        def inner(first, last):
-            dark = self._bone(first, last, lambda t: radius(t) - self.line / 2, shadow(colour))
-            return dark + self._bone(first, last, lambda t: (radius(t) - self.line / 2) * 0.76, colour, lit=0.31)
-
+        edge = self.line / 2
         hem = self.line / math.dist(*self.joints[1:])
-        top = start + hem if start else 0
         bottom = end - hem if ease else end
-        inked_from = BLEND if seamless and not start else start
-        if end <= 1 or start > 1:
-            return outer(inked_from, end) + inner(top, bottom)
-        return "".join(
-            (
-                outer(inked_from, 1),
-                outer(1, end),
-                inner(top, 1),
-                outer(min(1 + BLEND, end), end),
-                inner(1, bottom),
-            )
+        if start > self.shown_from:
+            inked_from, shaded_from, lit_from = start, start + hem, start + hem
+        else:  # Each coat of paint begins a little before the one under it, so that no seam shows.
+            overlap = SEAM * 2 if ease else SEAM
+            inked_from, shaded_from, lit_from = (max(0, self.shown_from - overlap * coat) for coat in range(3))
+        return join(
+            stretch(inked_from, end, PLUM, edge),
+            self.shown_from == PAST_SHOULDER and not start and stretch(0, min(PAST_SHOULDER, bottom), colour, -edge),
+            stretch(shaded_from, bottom, shadow(colour), -edge),
+            stretch(lit_from, bottom, colour, -edge, lit=0.24),
         )
 
     def _bone(self, first: float, last: float, radius, colour: str, lit=0.0) -> str:
@@ -88,7 +90,7 @@ class Limb:
             t = last if step == SAMPLES else first + (last - first) * step / SAMPLES
             r = radius(t)
             x, y = self.at(t)
-            x, y = x - lit * r * 0.9, y - lit * r * 0.4
+            x, y = x - lit * r * 1.15, y - lit * r * 0.55
             left.append((x - across[0] * r, y - across[1] * r))
             right.append((x + across[0] * r, y + across[1] * r))
             if t in (0, 1):

@@ -10,14 +10,13 @@ ANKLE = GROUND - 23
 
 @dataclass(frozen=True)
 class Arm:
-    """`turn` bends the wrist; `thumb` (1 or -1) picks the thumb's side; `behind` tucks the arm behind the body."""
+    """`turn` bends the wrist; `thumb` (1 or -1) picks the thumb's side."""
 
     elbow: Point
     wrist: Point
     gesture: str = "relaxed"
     turn: float = 0
     thumb: int = 1
-    behind: bool = False
     size: float = 1  # Of the hand, which grows when it is thrust at the viewer.
     holds: str = ""  # Drawn upright at the hand, under the fingers.
 

@@ -6,6 +6,7 @@ from kit.women.pen import blot, disc, oval, paired, shape, stroke
 
 THIN = 2
 """The outline of an ornament, which would drown in a sprite's."""
+PETAL_RIM = ((-0.34, 7.9), (-0.15, 9.9), (0.15, 9.9), (0.34, 7.9), (0.5, 5.4))
 
 
 def _thin(size):
@@ -13,12 +14,9 @@ def _thin(size):
 
 
 def flower(x, y, size, colour, centre=GOLD, petals=5, outlined=True):
-    rim = [polar(0, 0, radius, 360 * (i + turn) / petals - 90) for i in range(petals) for turn, radius in _PETAL]
+    rim = [polar(0, 0, reach, 360 * (i + turn) / petals - 90) for i in range(petals) for turn, reach in PETAL_RIM]
     bloom = shape(smooth(rim), colour, width=_thin(size)) if outlined else blot(smooth(rim), colour)
     return place(x, y, bloom, disc(0, 0, 2.8 if petals < 8 else 4.4, centre, outlined=False), scale=size)
-
-
-_PETAL = ((-0.25, 9.4), (0.25, 9.4), (0.5, 5.4))
 
 
 def rose(x, y, size, colour):

@@ -1,7 +1,7 @@
 """The heroine's 18 costumes, by the id that the costume table gives them."""
 
 from kit.palette import BLUE, BROWN, CANDY, CHARCOAL, CHESTNUT, GOLD, ICE, MINT, ORANGE, PETAL, PINK, PLUM, RED, WHITE
-from kit.svg import fade, sparkle
+from kit.svg import fade, heart, sparkle
 from kit.women import accessories as extra
 from kit.women import garments as wear
 from kit.women.figure import Outfit, Slot
@@ -18,6 +18,8 @@ UPDO = Hair(CHESTNUT, "bun", locks="wisps")
 PLAIT = Hair(CHESTNUT, "plait", locks="wisps")
 SLEEK = Hair(CHESTNUT, "straight")
 
+HEARTS = strewn(lambda x, y, _: heart(x, y, 3.2, CANDY, None), 24, top=92, bottom=180, reach=72)
+LACE = buttons(WHITE, (-11, 16), (-6, 19.4), (0, 20.6), (6, 19.4), (11, 16), radius=3.4)
 FIREWORKS = strewn(lambda x, y, n: firework(x, y, 11 + n % 3 * 2, (CANDY, GOLD, ICE)[n % 3]), 44, top=28, reach=70)
 SUNFLOWERS = strewn(lambda x, y, _: flower(x, y, 1, "#ffc21f", BROWN, 9, outlined=False), 38, top=96, bottom=190)
 HIBISCUS = strewn(lambda x, y, n: flower(x, y, 1.2, (WHITE, CANDY)[n % 2], outlined=False), 46, top=140)
@@ -55,8 +57,8 @@ LANYARD = wear.on_top(stroke("M-8,14 L0,46 L8,14", BLUE, 2), shape("M-6,45 H6 V5
 
 COSTUMES = {
     1: Outfit(  # A day-out dress.
-        wear.skirt(PINK, wear.A_LINE, folds=4, trim=CANDY),
-        wear.top(PINK),
+        wear.skirt(PINK, wear.A_LINE, HEARTS, folds=4, trim=CANDY),
+        wear.top(PINK, LACE),
         wear.belt(WHITE, height=6),
         wear.jacket(WHITE, buttons(GOLD, (17, 36), (17, 46), radius=1.6), hem=56, gap=12),
         wear.sleeves(WHITE, end=1.7, cuff=PETAL),
@@ -226,7 +228,7 @@ COSTUMES = {
         wear.pumps(ICE),
         wear.skirt(PEARL, wear.BALL_GOWN, GLITTER, folds=6, scallops=7, trim=GOLD),
         wear.skirt("#ffe9a8", wear.shortened(wear.BALL_GOWN, 140, 6), scallops=4, trim=WHITE),
-        wear.top(PEARL, stroke("M-16,20 L0,72 L16,20 M-29,15 Q-12,19 0,25 Q12,19 29,15", GOLD, 3), neck="boat"),
+        wear.top(PEARL, stroke("M-16,20 L0,72 L16,20 M-26,12 Q-12,19 0,25 Q12,19 26,12", GOLD, 3), neck="boat"),
         wear.on_top(pearls(), rose(0, 72, 0.8, CANDY)),
         wear.gloves(WHITE),
         wear.puff_sleeves(PEARL, 1.15),
