@@ -1,7 +1,7 @@
 """The battle's controls, meters, logos and won window."""
 
 from kit import icons
-from kit.lettering import headline, label, text
+from kit.lettering import headline, label
 from kit.palette import (
     BLUE,
     BLUSH,
@@ -72,6 +72,7 @@ def skill_band():
 
 
 def tap_pad():
+    trinkets = place(248, 102, icons.love(GOLD), scale=0.5, angle=-14) + glints([(150, 44, 14), (136, 188, 9)])
     return join(
         wash(0, 0, 852, 230, PINK, shade(PINK, 0.1)),
         rays(MIDDLE, 115, 480, 22, WHITE, opacity=0.1),
@@ -79,7 +80,7 @@ def tap_pad():
         ellipse(MIDDLE, 115, 250, 86, ROSE, WHITE, 4, fill_opacity=0.55, stroke_opacity=0.6),
         headline("TAP!", MIDDLE, 94, 86, WHITE, rim=None),
         label("矢印がハートに重なったらタップ！", MIDDLE, 164, 21),
-        both_sides(MIDDLE, place(248, 102, icons.love(GOLD), scale=0.5, angle=-14), glints([(150, 44, 14), (136, 188, 9)])),
+        both_sides(MIDDLE, trinkets),
     )
 
 
@@ -120,9 +121,9 @@ def cupid_arrow(stuck):
 
 def fight_logo():
     return join(
-        burst(195, 80, 192, 77, 14, PINK, 0.76),
-        burst(195, 80, 160, 60, 14, ROSE, 0.76, stroke=None),
-        headline("FIGHT!", 195, 76, 88, GOLD, angle=-5),
+        burst(195, 80, 192, 77, 18, PINK, 0.82),
+        burst(195, 80, 172, 66, 18, ROSE, 0.82, stroke=None),
+        headline("FIGHT!", 195, 77, 78, GOLD, angle=-5),
     )
 
 
@@ -181,7 +182,7 @@ def drawings():
     yield "logo_get", VERDICT, won_logo()
     yield "logo_failed", VERDICT, lost_logo()
     # High on its canvas, clear of what he says.
-    yield "logo_new", (160, 70), ribbon(80, 21, 104, 36, RED, width=3) + label("NEW!", 80, 20, 26, BUTTER)
+    yield "logo_new", (160, 70), ribbon(80, 16, 104, 32, RED, width=3) + label("NEW!", 80, 15, 23, BUTTER)
 
     yield "pop_battle_get", WON_WINDOW, won_window()
     yield "pop_battle_get2", WON_WINDOW, bubble(26, 472, 588, 102, [(226, 490), (216, 448), (266, 490)], width=3.5)

@@ -112,12 +112,11 @@ def status_panel():
 
 def shelf(colour):
     w, h = SHELF
-    lace = valance(0, 0, w, 9, 16, WHITE) + slab(0, 0, w, 4, PLUM)
     return join(
         wash(0, 0, w, h, colour, tint(colour, 0.25)),
         dots(0, 20, w, h - 30, 32, 4, WHITE, opacity=0.3),
-        lace,
-        place(0, h, lace, scale=(1, -1)),
+        valance(0, 0, w, 8, 16, WHITE),
+        slab(0, 0, w, 4, PLUM),
     )
 
 

@@ -34,7 +34,9 @@ def smitten():
 
 def dropped():
     orbit = ellipse(32, 26, 26, 10, None, PLUM, 6) + ellipse(32, 26, 26, 10, None, WHITE, 2.5)
-    stars = (place(x, y, icons.shiny_star(), scale=size) for x, y, size in ((13, 22, 0.22), (47, 15, 0.2), (36, 34, 0.27)))
+    stars = (
+        place(x, y, icons.shiny_star(), scale=size) for x, y, size in ((13, 22, 0.22), (47, 15, 0.2), (36, 34, 0.27))
+    )
     return join(orbit, stars)
 
 

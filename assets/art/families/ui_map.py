@@ -66,7 +66,7 @@ def stage_card():
 def stage_lock():
     w, h = CARD
     hatching = stripes(0, 0, w, h, 28, PLUM, opacity=0.22)
-    cover = fade(0.72, box(0, 0, w, h, 20, GRAPE, hatching, width=3.5))
+    cover = fade(0.8, box(0, 0, w, h, 20, GRAPE, hatching, width=3.5))
     return place(*CARD_CORNER, cover, place(w / 2, h / 2 - 2, icons.padlock(), scale=0.66))
 
 
@@ -137,9 +137,9 @@ def mission_row(colour, paper, words):
     """The game's white text stands on the coloured part, its progress and reward on the pale part below."""
     w, h = MISSION_ROW
     band = [
-        wash(0, 0, w, 78, tint(colour, 0.25), colour),
-        stripes(0, 0, w, 78, 36, WHITE, opacity=0.14),
-        line([(0, 78), (w, 78)], WHITE, 3),
+        wash(0, 0, w, 76, tint(colour, 0.25), colour),
+        stripes(0, 0, w, 76, 36, WHITE, opacity=0.14),
+        line([(0, 77), (w, 77)], WHITE, 3),
     ]
     return join(
         box(0, 0, w, h, 16, paper, band, width=3),

@@ -4,7 +4,7 @@ Menu screens slide past one another a screen's width apart, so what spans them h
 """
 
 from kit import icons
-from kit.lettering import headline, label, text
+from kit.lettering import label, text
 from kit.palette import (
     BLUSH,
     BUTTER,
@@ -48,7 +48,7 @@ from kit.widgets import (
 )
 
 TOP_BAR = (852, 72)
-BOTTOM_BAR = (852, 240)
+BOTTOM_BAR = (852, 250)
 SCREEN_BUTTON = (152, 120)
 LIST_TOP = 246
 """Where the lists are cut off. The heading's backdrop ends here, so they seem to slide under it."""
@@ -81,7 +81,9 @@ def top_bar():
 def status_plate(left, right, icon, caption):
     """Dark, under the game's yellow number at y 38."""
     return join(
-        box(left + 8, 17, right - left - 8, 42, 21, PLUM, slab(left, 50, right - left, 9, GRAPE), stroke=CANDY, width=2),
+        box(
+            left + 8, 17, right - left - 8, 42, 21, PLUM, slab(left, 50, right - left, 9, GRAPE), stroke=CANDY, width=2
+        ),
         place(left + 22, 35, icon, scale=0.52),
         text(caption, left + 52, 38, 14, CANDY, anchor="start"),
     )
@@ -94,11 +96,11 @@ def plus_button():
 
 def bottom_bar():
     return join(
-        wash(0, 0, 852, 240, ROSE, PINK, shade(PINK, 0.12)),
-        quilt(240, 48, WHITE, opacity=0.22),
+        wash(0, 0, 852, 250, ROSE, PINK, shade(PINK, 0.12)),
+        quilt(288, 48, WHITE, opacity=0.22),
         valance(0, 0, 852, 11, 18, WHITE),
         slab(0, 0, 852, 4, PLUM),
-        line([(0, 140), (852, 140)], WHITE, 4, stroke_dasharray="0.01 12", opacity=0.8),
+        line([(0, 149), (852, 149)], WHITE, 4, stroke_dasharray="0.01 12", opacity=0.8),
     )
 
 
@@ -108,8 +110,8 @@ def screen_button(icon, words, halo, selected):
         return join(
             box(0, 2, 152, 118, 28, WHITE, stroke=None),
             button(3, 5, 146, 112, GOLD, glow, radius=24, pressed=True),
-            place(76, 48, icon, scale=0.76),
-            label(words, 76, 96, 23),
+            place(76, 49, icon, scale=0.68),
+            label(words, 76, 97, 22),
         )
     return join(
         button(3, 5, 146, 112, CREAM, circle(76, 45, 33, halo, None), radius=24),
@@ -128,7 +130,7 @@ def heading(words, icon, colour):
         slab(0, LIST_TOP - 3, 852, 3, PLUM),
         ribbon(MIDDLE, 117, 380, 62, colour),
         place(MIDDLE - 148, 114, icon, scale=0.74, angle=-10),
-        headline(words, MIDDLE + 26, 114, 38, WHITE, rim=None, fit=270),
+        label(words, MIDDLE + 14, 116, 38, width=5),
         glints([(152, 104, 13), (134, 132, 7), (700, 104, 13), (718, 132, 7)]),
     )
 
@@ -149,7 +151,7 @@ def drawings():
     for name, selected_name, icon, words, halo in screens:
         yield f"btn_menu_{name}", SCREEN_BUTTON, screen_button(icon, words, halo, selected=False)
         yield f"btn_menu_{selected_name}_off", SCREEN_BUTTON, screen_button(icon, words, halo, selected=True)
-    yield "btn_menu_shop02", SCREEN_BUTTON, glints([(126, 28, 19), (27, 54, 13), (127, 62, 9)], GOLD, PLUM)
+    yield "btn_menu_shop02", SCREEN_BUTTON, glints([(125, 31, 16), (28, 56, 12), (127, 62, 8)], GOLD, PLUM)
 
     yield "icon_new01", (84, 44), new_badge(84, 44, RED)
     yield "btn_toggle_on", (120, 56), switch(1, 4, 118, 48, on=True)

@@ -1,12 +1,13 @@
 """Number glyphs, and the plain buttons of the developer screens."""
 
-from kit.lettering import label
+from kit.lettering import label, text_width
 from kit.palette import BLUE, GOLD, GREY, PINK, WHITE
 from kit.picture import LOOSE, Picture, TextFile
 from kit.svg import join, place
 from kit.widgets import box
 
 GLYPH_WIDTH, GLYPH_HEIGHT = 23, 51
+GLYPH_SIZE = 40
 DIGITS = "0123456789"
 STRIPS = {"slot_number": WHITE, "slot_number_B": GOLD, "win_number": PINK, "lose_number": BLUE}
 
@@ -16,8 +17,13 @@ FONT_CHARACTERS = DIGITS + ",.:/+-x "
 
 def strip(name, characters, colour):
     """One row of equal cells, each glyph narrowed to keep its outline inside its own."""
+
+    def centred(glyph):
+        # librsvg misplaces text that it centres itself under an uneven scale.
+        return label(glyph, -text_width(glyph, GLYPH_SIZE) / 2, 0, GLYPH_SIZE, colour, width=3, anchor="start")
+
     glyphs = (
-        place(GLYPH_WIDTH * (index + 0.5), GLYPH_HEIGHT / 2, label(glyph, 0, 0, 44, colour, width=3), scale=(0.7, 1))
+        place(GLYPH_WIDTH * (index + 0.5), GLYPH_HEIGHT / 2 - 2, centred(glyph), scale=(0.76, 1))
         for index, glyph in enumerate(characters)
     )
     return Picture(f"{name}.png", LOOSE, (GLYPH_WIDTH * len(characters), GLYPH_HEIGHT), join(glyphs))
@@ -27,9 +33,9 @@ def font_description(page):
     """The BMFont text file for a strip of FONT_CHARACTERS."""
     width, height = page.canvas
     lines = [
-        f'info face="{FONT}" size=44 bold=1 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
+        f'info face="{FONT}" size={GLYPH_SIZE} bold=1 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
         "padding=0,0,0,0 spacing=0,0",
-        f"common lineHeight={height} base=42 scaleW={width} scaleH={height} pages=1 packed=0",
+        f"common lineHeight={height} base=39 scaleW={width} scaleH={height} pages=1 packed=0",
         f'page id=0 file="{page.name}"',
         f"chars count={len(FONT_CHARACTERS)}",
     ]

@@ -1,7 +1,7 @@
 """The common windows, their overlays and their buttons."""
 
 from kit import icons
-from kit.lettering import label
+from kit.lettering import label, text
 from kit.palette import BLUSH, BUTTER, CANDY, ICE, ORANGE, PETAL, PINK, ROSE, SKY, WHITE
 from kit.picture import on_sheet
 from kit.svg import both_sides, circle, heart, join, place, polygon, rays
@@ -44,7 +44,7 @@ def blank_button(size, margin, colour):
 
 
 def music_switch(on):
-    return label("♪", 92, 52, 34, BUTTER) + switch(250, 21, 150, 52, on)
+    return text("♪", 106, 56, 30, WHITE) + switch(250, 21, 144, 52, on)
 
 
 def pack_row():
@@ -87,7 +87,7 @@ def drawings():
     yield "btn_pop_close", (64, 64), join(close)
 
     yield "flame_pop_purchase", (460, 104), pack_row()
-    yield "btn_pop_purchase", (150, 44), captioned_button((150, 44), ORANGE, "購入する", 21)
+    yield "btn_pop_purchase", (150, 44), place(0, 4, captioned_button((150, 40), ORANGE, "購入する", 20))
     yield "btn_pop_tutorial01", (180, 80), page_button("つぎへ", DEEP_PINK, points_on=True)
     yield "btn_pop_tutorial02", (180, 80), page_button("とじる", DEEP_TEAL, points_on=False)
 

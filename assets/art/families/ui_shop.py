@@ -127,7 +127,9 @@ def portrait_cell(rim, sky, light):
         wash(0, 0, 256, 184, sky, tint(sky, 0.35)),
         rays(128, 110, 200, 14, light, opacity=0.35),
         ellipse(128, 174, 52, 8, shade(sky), None),
-        slab(0, 184, 256, 3, rim),
+        slab(0, 182, 256, 74, WHITE),
+        slab(0, 182, 256, 3, rim),
+        line([(40, 230), (216, 230)], tint(rim), 3.5, stroke_dasharray="0.01 11"),
         glints([(40, 44, 12), (58, 70, 6), (212, 132, 10)], light),
     ]
     return card(*CELL, rim, backdrop)

@@ -154,7 +154,10 @@ def lips():
 
 
 def secret():
-    whisper = [bubble(-10, -50, 66, 66, [(4, -4), (-2, 18), (24, 4)], radius=33, width=4.5), text("秘", 23, -17, 36, RED)]
+    whisper = [
+        bubble(-10, -50, 66, 66, [(4, -4), (-2, 18), (24, 4)], radius=33, width=4.5),
+        text("秘", 23, -17, 36, RED),
+    ]
     return join(place(-22, 26, lips(), scale=0.72, angle=-10), whisper)
 
 

@@ -56,6 +56,7 @@ def headline(words, x, y, size, fill=GOLD, rim=WHITE, angle=0, fit=None):
     def layer(colour, spread, drop=0):
         return text(words, 0, size * drop, size, colour, colour, size * spread, leading=1.15)
 
-    face = gradient(lambda paint: layer(paint, 0.018), tint(fill, 0.65), fill, fill)
+    # Kanji are fattened less, or their strokes would run together.
+    face = gradient(lambda paint: layer(paint, 0.018 if words.isascii() else 0.009), tint(fill, 0.65), fill, fill)
     rims = rim and [layer(rim, 0.2), layer(rim, 0.2, drop=0.06)]
     return place(x, y, rims, layer(PLUM, 0.115, drop=0.06), layer(PLUM, 0.115), face, angle=angle)

@@ -123,9 +123,7 @@ def switch(x, y, w, h, on):
 
 def dots(x, y, w, h, step, radius, fill, **attributes):
     """Polka dots in staggered rows."""
-    rows = (
-        f"M{x + step / 2 * (row % 2):g} {y + step / 2 * row:g}h{w:g}" for row in range(int(2 * h / step) + 1)
-    )
+    rows = (f"M{x + step / 2 * (row % 2):g} {y + step / 2 * row:g}h{w:g}" for row in range(int(2 * h / step) + 1))
     return path("".join(rows), None, fill, 2 * radius, stroke_dasharray=f"0.01 {step - 0.01:g}", **attributes)
 
 
