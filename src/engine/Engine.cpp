@@ -4,6 +4,8 @@
 #include <cassert>
 #include <random>
 
+#include "engine/backend/SilentAudioDevice.h"
+#include "engine/backend/SilentHttpTransport.h"
 #include "engine/backend/SilentRenderer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -23,6 +25,8 @@ Backends withDefaults(Backends backends) {
     if (!backends.clock) backends.clock = std::make_shared<SystemClock>();
     if (!backends.seeds) backends.seeds = [] { return std::random_device()(); };
     if (!backends.renderer) backends.renderer = std::make_shared<SilentRenderer>();
+    if (!backends.audio) backends.audio = std::make_shared<SilentAudioDevice>();
+    if (!backends.http) backends.http = std::make_shared<SilentHttpTransport>();
     return backends;
 }
 
