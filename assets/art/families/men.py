@@ -19,33 +19,41 @@ ICON_CANVAS = (64, 76)
 TITLE_CANVAS = (96, 136)
 UNCAUGHT = "#bca6bc"
 
-# The tips of the tongues of each frame of the flame, from left to right.
+# The tips of the tongues in each frame of the flame, from left to right.
 FLAME_TIPS = (
-    ((14, 196), (40, 84), (112, 8), (206, 62), (246, 170)),
-    ((10, 160), (58, 52), (148, 14), (222, 96), (250, 204)),
-    ((18, 140), (34, 108), (130, 26), (194, 40), (240, 142)),
+    ((10, 190), (38, 78), (112, 8), (208, 56), (248, 160)),
+    ((12, 150), (58, 46), (150, 14), (224, 92), (250, 200)),
+    ((16, 124), (36, 102), (128, 26), (196, 36), (242, 136)),
 )
-FLAME_VALLEYS = ((42, 224), (76, 128), (180, 120), (218, 216))
+FLAME_ROOTS = ((56, 290, 44), (72, 220, 46), (130, 190, 72), (188, 220, 46), (204, 290, 44))  # x, y and radius.
 
 
 def man(man_id, boss=False, pose=STAND, expression=NEUTRAL):
-    """A whole man facing left, with the origin between his feet; he is up to 340 tall. Put him somewhere with place()."""
+    """A whole man, up to 340 tall and facing left, with the origin between his feet."""
     who = (BOSSES if boss else MEN)[man_id]
     return place(-FEET[0], -FEET[1], draw_body(who, pose), draw_head(who, expression))
 
 
-def _flame(tips):
-    data = f"M130,376 C30,380 -4,300 {tips[0][0]},{tips[0][1]}"
-    for (from_x, from_y), (x, y), (to_x, to_y) in zip(tips, FLAME_VALLEYS, tips[1:]):
-        data += f"C{from_x + 4},{(from_y + y) / 2} {x - 10},{y - 14} {x},{y}"
-        data += f"C{x - 6},{(y + to_y) / 2} {to_x + 14},{to_y + 40} {to_x},{to_y}"
-    data += "C266,300 230,380 130,376Z"
-    cores = (
-        place(130, 374, place(-130, -376, flat(data, colour)), scale=size)
-        for colour, size in ((GOLD, (0.8, 0.82)), (BUTTER, (0.56, 0.6)))
+def _tongue(tip, root):
+    (tip_x, tip_y), (x, y, radius) = tip, root
+    rise = y - tip_y
+    curl = (tip_x + (14 if tip_x < x else -14), tip_y + rise * 0.45)
+    return (
+        f"M{tip_x},{tip_y} C{curl[0] + radius * 0.5},{curl[1] - 24} {x + radius},{y - rise * 0.45} {x + radius},{y} "
+        f"Q{x + radius},374 130,374 Q{x - radius},374 {x - radius},{y} "
+        f"C{x - radius},{y - rise * 0.4} {curl[0]},{curl[1]} {tip_x},{tip_y}Z"
     )
-    embers = (flat(twinkle(x, y - 34, 9), GOLD) for x, y in (tips[0], tips[1], tips[4]))
-    return join(path(data, FLAME, RED), cores, embers)
+
+
+def _flame(tips):
+    tongues = [_tongue(tip, root) for tip, root in zip(tips, FLAME_ROOTS)]
+
+    def layer(colour, size):
+        return place(130, 372, place(-130, -374, (flat(data, colour) for data in tongues)), scale=size)
+
+    outline = (path(data, RED, RED, 8) for data in tongues)
+    embers = (flat(twinkle(x, y - 30, 8), GOLD) for x, y in (tips[0], tips[1], tips[4]))
+    return join(outline, layer(FLAME, 1), layer(GOLD, 0.82), layer(BUTTER, 0.6), embers)
 
 
 def _figures(cast, prefix, head_sheet):
@@ -58,7 +66,7 @@ def _figures(cast, prefix, head_sheet):
 
 def _icons():
     for number in range(1, PRINCE):
-        head = place(31, 46, draw_portrait(MEN[number]), scale=0.35)
+        head = place(31, 43, draw_portrait(MEN[number]), scale=0.35)
         for state, drawing in (("on", head), ("off", silhouette(UNCAUGHT, head))):
             yield Picture(f"fishing_get_chara{number:02}_{state}.png", "tex_ui_fishing", ICON_CANVAS, drawing)
 

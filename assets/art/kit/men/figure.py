@@ -81,6 +81,6 @@ def draw_body(man, pose):
     )
 
 
-def draw_portrait(man, expression=faces.NEUTRAL):
-    """The head with all its hair, about the origin."""
-    return hair.fall(man.hair, man.hair_colour) + _head(man, expression)
+def draw_portrait(man):
+    """The head about the origin, with long hair shortened to fit an icon."""
+    return place(0, 0, hair.fall(man.hair, man.hair_colour), scale=(1, 0.7)) + _head(man, faces.NEUTRAL)
