@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/Prelude.h"
+
+namespace zivrel {
+
+class HttpConnectCustom;
+
+/// The player's points: a free and a paid balance, of which the screens see the sum. Callers save after a change.
+///
+/// Each movement of paid points also makes a record for the points service. The record is saved at once, together
+/// with the balance it belongs to, and stays in the saved queue until the service has answered OK for it.
+class MoneyManager : public Creatable<MoneyManager, Node> {
+public:
+    int getMoney() const;
+
+    /// Whether the sum would stay within `MAX_MONEY`.
+    bool checkAddMoney(int amount) const;
+    bool checkDeleteMoney(int cost) const;
+
+    /// Each adds as much of the amount as fits under `MAX_MONEY`.
+    void addMoneyLocal(int amount);
+    void addMoneyPurchase(int amount, int packNumber);
+
+    /// Spends paid points first. False, with nothing changed, when there are too few.
+    bool deleteMoney(int cost);
+
+    void saveMoneyDB();
+
+    /// Makes and saves the id under which the service knows the player.
+    void createUserID();
+
+    /// Sends the oldest queued record, unless one is in flight. Each OK sends the next.
+    void checkUploadData();
+
+private:
+    int fitUnderCap(int amount, std::string_view balanceName) const;
+    void createUploadData(bool isAdd, int amount, int packNumber);
+    std::string createSendTag();
+    static std::string createDateTimeText();
+    void dropMalformedRecords();
+    void startUploadData(const std::string& record);
+    void connectZolServer(const std::string& tag, const std::string& record);
+    void connectZolServerCallback(int status, const std::string& tag);
+    void connectErrorSaveData(const std::string& record);
+    void checkDBUploadData(const std::string& tag);
+    HttpConnectCustom* client();
+
+    int sendTagCounter_ = 0;
+    std::optional<std::string> inFlight_;
+};
+
+}  // namespace zivrel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "toolkit/Prelude.h"
+
+// The vocabulary of the save files: which keys there are, and each one's file, indexes, default and sound values.
+
+namespace zivrel {
+
+/// Saves of an earlier version are reset.
+inline constexpr int kDataVersion = 19;
+inline constexpr char kNoUserId[] = "0";
+
+enum class SaveMap { Main, Game };
+
+enum class SaveKey {
+    DBVersion,
+    InitPlay,
+    MapNow,
+    UnlockMap,
+    UnlockMapNew,
+    UnlockMapEvent,
+    UnlockStage,
+    UnlockStageNew,
+    UnlockStageEvent,
+    GetStageStar,
+    GetStageStarNew,
+    MensGetCount,
+    MensNusiGetCount,
+    GetMensNew,
+    GetMensNew2,
+    GetMensNusiNew,
+    UnlockCostume,
+    UnlockCostumeNew,
+    GetCostume,
+    GetCostumeNew,
+    UnlockSkill,
+    UnlockSkillNew,
+    GetSkill,
+    GetSkillNew,
+
+    MoneyLocal,
+    MoneyPurchase,
+    CostumeStress,
+    EquipCostume,
+    EquipSkill,
+    BgmOn,
+    MissionClear,
+    LoginDayLast,
+    LoginDayCount,
+    TutorialShow,
+    TutorialGuide,
+    MovieAdTime,
+    UserId,
+    SendMoneyData,
+    ShowNusiFlag,
+};
+
+/// One entry of a save map: a key with as many indexes as it takes.
+struct SaveEntry {
+    SaveKey key;
+    std::optional<int> index{};
+    std::optional<int> secondIndex{};
+
+    SaveMap map() const;
+
+    /// The key's word with the indexes appended, such as "GetStageStar24".
+    std::string name() const;
+    Value defaultValue() const;
+};
+
+/// Writes the default of every entry of the key.
+void writeDefaults(SaveKey key, ValueMap& entries);
+
+/// Writes the default of every entry of the map. Entries of unknown keys stay.
+void writeDefaults(SaveMap map, ValueMap& entries);
+
+/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range.
+void repairEntries(SaveMap map, ValueMap& entries);
+
+}  // namespace zivrel
