@@ -27,7 +27,12 @@ SOBBING = portrait(
 )
 PLEADING = portrait(
     COSTUMES[1],
-    Pose((Arm((-62, 26), (-96, 8), "open", 10, -1, size=1.25), Arm((38, 58), (12, 26), "fist")), lean=-10, tilt=-8, wind=30),
+    Pose(
+        (Arm((-62, 26), (-96, 8), "open", 10, -1, size=1.25), Arm((38, 58), (12, 26), "fist")),
+        lean=-10,
+        tilt=-8,
+        wind=30,
+    ),
     Face("teary", "wail", "worried", gaze=(-3, 0), sweat=True),
     BUILD,
 )

@@ -24,6 +24,8 @@ SUIT = Outfit(
     extra.glasses(RED),
     extra.on_head(rose(48, -52, 2, PINK)),
 )
+POINTING = Arm((-50, 54), (-66, 12), "point", turn=14, thumb=-1)
+PRESENTING = Arm((-50, 52), (-74, 18), "open", turn=-20, thumb=-1)
 
 
 def guide(face, raised_hand, words):
@@ -38,7 +40,7 @@ def guide(face, raised_hand, words):
 
 
 def pictures():
-    advice = guide(Face("open wink", "smile", "raised"), Arm((-50, 54), (-66, 12), "point", 14, -1), "恋は\nタイミングよ♪")
-    praise = guide(Face("happy", "laugh", "raised"), Arm((-50, 52), (-74, 18), "open", -20, -1), "とっても\nお似合いよ♪")
+    advice = guide(Face("open wink", "smile", "raised"), POINTING, "恋は\nタイミングよ♪")
+    praise = guide(Face("happy", "laugh", "raised"), PRESENTING, "とっても\nお似合いよ♪")
     yield Picture("photo_tobirak01.png", "tex_photo_tobirak01", (640, 450), advice)
     yield Picture("photo_tobirak02.png", "tex_photo_tobirak01", (640, 350), praise)

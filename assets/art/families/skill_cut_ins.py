@@ -5,14 +5,49 @@ from dataclasses import dataclass
 from kit import icons
 from kit.lettering import headline
 from kit.palette import (
-    BLUE, BUTTER, CANDY, CREAM, FLAME, GOLD, GREEN, ICE, LILAC, MINT, ORANGE, PETAL, PINK, PLUM, RED, SKY, TEAL, VIOLET,
-    WHITE, WINE, tint,
-)  # fmt: skip
+    BLUE,
+    BUTTER,
+    CANDY,
+    CREAM,
+    FLAME,
+    GOLD,
+    GREEN,
+    ICE,
+    LILAC,
+    MINT,
+    ORANGE,
+    PETAL,
+    PINK,
+    PLUM,
+    RED,
+    SKY,
+    TEAL,
+    VIOLET,
+    WHITE,
+    WINE,
+    tint,
+)
 from kit.picture import LOOSE, Picture
 from kit.svg import (
-    both_sides, circle, clip, ellipse, fade, gradient, heart, join, path, place, polar, rays, rect, shaded, sparkle, star,
-    sticker, tube,
-)  # fmt: skip
+    both_sides,
+    circle,
+    clip,
+    ellipse,
+    fade,
+    gradient,
+    heart,
+    join,
+    path,
+    place,
+    polar,
+    rays,
+    rect,
+    shaded,
+    sparkle,
+    star,
+    sticker,
+    tube,
+)
 from kit.widgets import MIDDLE, SCREEN, burst, dots, glints, valance
 from kit.women.cast import portrait
 from kit.women.faces import Face
@@ -25,10 +60,22 @@ from kit.women.wardrobe import COSTUMES
 CANVAS = (640, 800)
 # The canvas ends in mid-screen, so she rises out of a cloud. Her speech bubble lands on it.
 CLOUD = (
-    (62, 712, 44), (578, 712, 44), (128, 706, 52), (512, 706, 52), (206, 716, 54), (434, 716, 54), (282, 720, 50),
-    (358, 720, 50), (110, 750, 36), (530, 750, 36), (180, 752, 40), (460, 752, 40), (250, 754, 38), (390, 754, 38),
+    (62, 712, 44),
+    (578, 712, 44),
+    (128, 706, 52),
+    (512, 706, 52),
+    (206, 716, 54),
+    (434, 716, 54),
+    (282, 720, 50),
+    (358, 720, 50),
+    (110, 750, 36),
+    (530, 750, 36),
+    (180, 752, 40),
+    (460, 752, 40),
+    (250, 754, 38),
+    (390, 754, 38),
     (320, 754, 40),
-)  # fmt: skip
+)
 ABOVE_CLOUD = path("M0,0 H640 V660 L570,730 H70 L0,660Z", WHITE, None)
 
 
@@ -89,9 +136,7 @@ def wings():
 
 
 def red_thread():
-    loop = (
-        "M498,392 C600,400 640,270 600,170 C560,50 390,20 320,110 C250,20 80,50 40,170 C0,320 150,470 320,620"
-    )
+    loop = "M498,392 C600,400 640,270 600,170 C560,50 390,20 320,110 C250,20 80,50 40,170 C0,320 150,470 320,620"
     return path(loop, PETAL, None, opacity=0.6) + tube(loop, RED, 8, WHITE, 4)
 
 
@@ -180,7 +225,9 @@ CUT_INS = {
         12,
         Face("starry", "smile", "worried", gaze=(0, -1.5), blush=0.9),
         Pose(
-            (Arm((0, 56), (34, 14), "flat", turn=-8, thumb=-1), Arm((54, 56), (41, 14), "flat", turn=44)), tilt=13, lean=3
+            (Arm((0, 56), (34, 14), "flat", turn=-8, thumb=-1), Arm((54, 56), (41, 14), "flat", turn=44)),
+            tilt=13,
+            lean=3,
         ),
         in_front=join(
             icon_at(icons.gift(), (76, 590, 1.2, -12)),
@@ -194,7 +241,9 @@ CUT_INS = {
         4,
         Face("soft wink", "kiss", "raised", gaze=(2, 0), blush=0.7),
         Pose(
-            (Arm((-54, 48), (-50, 2), "flat", turn=2, thumb=-1), Arm((38, 54), (9, 7), "point", turn=20)), tilt=-4, lean=-5
+            (Arm((-54, 48), (-50, 2), "flat", turn=2, thumb=-1), Arm((38, 54), (9, 7), "point", turn=20)),
+            tilt=-4,
+            lean=-5,
         ),
         in_front=headline("しーっ", 112, 110, 56, SKY, angle=-14) + twinkles((580, 330, 28), (60, 230, 18)),
         neck=(346, 410),
@@ -205,9 +254,9 @@ CUT_INS = {
         Pose((Arm((-44, 56), (-30, 12), "flat", turn=-100, thumb=-1), ON_HIP), lean=-6, tilt=5),
         in_front=[
             candy_heart(*spot)
-            for spot in ((214, 350, 17, RED, -30), (152, 326, 26, CANDY, -24), (92, 250, 42, RED, -18), (112, 112, 74))
+            for spot in ((190, 356, 17, RED, -30), (132, 326, 26, CANDY, -24), (78, 246, 42, RED, -18), (104, 112, 74))
         ],
-        neck=(386, 400),
+        neck=(366, 400),
     ),
     12: CutIn(
         18,
@@ -280,7 +329,9 @@ def background(glow, edge, band, emblem):
         rays(*centre, 900, 20, WHITE, opacity=0.22),
         dots(0, 900, width, height - 900, 30, 4, WHITE, opacity=0.25),
         circle(*centre, 318, None, WHITE, 8, stroke_dasharray="0.01 24", opacity=0.8),
-        fade(0.5, [place(x, y, emblem, scale=0.9 - i % 2 * 0.3, angle=i * 50 % 60 - 30) for i, (x, y) in enumerate(ring)]),
+        fade(
+            0.5, [place(x, y, emblem, scale=0.9 - i % 2 * 0.3, angle=i * 50 % 60 - 30) for i, (x, y) in enumerate(ring)]
+        ),
         strew(glint, 30, (0, 0, width, height), seed=4),
         lace,
         place(0, height, lace, scale=(1, -1)),

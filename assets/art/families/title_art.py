@@ -3,7 +3,7 @@
 from kit.lettering import headline, label, text_width
 from kit.palette import BUTTER, CANDY, CREAM, GOLD, LILAC, MINT, PETAL, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE
 from kit.picture import LOOSE, Picture
-from kit.svg import circle, fade, heart, join, path, place, rays, rect, sparkle, sticker
+from kit.svg import circle, fade, heart, join, path, place, rays, rect, sparkle, sticker, tube
 from kit.widgets import MIDDLE, SCREEN, dots, glints, ribbon, valance, wash
 from kit.women.cast import heroine, portrait
 from kit.women.faces import Face
@@ -25,7 +25,7 @@ def logo():
         for letter, left, width, (size, lift, tilt) in zip(NAME, lefts, widths, LETTERS)
     ]
     dot = candy_heart(lefts[1] + widths[1] / 2 - 3, -88, 31, RED, -12)
-    tackle = path("M224,-100 Q272,-128 280,-74", width=3) + lure(280, -78, 0.6, RED)
+    tackle = path("M236,-106 Q276,-128 280,-74", width=3) + lure(280, -78, 0.6, RED)
     banner = ribbon(0, 82, 400, 60, VIOLET) + label(NAME_IN_KANA, 0, 81, 41, letter_spacing=8)
     return place(-6, 0, sticker(WHITE, 10, letters, tackle, dot, banner), scale=0.96)
 
@@ -39,17 +39,22 @@ def key_art():
         ),
         (Leg((-14, 172), (-4, 243)), Leg((8, 172), (30, 240))),
         lean=-2,
-        hips=7,
+        hips=4,
         tilt=-8,
         wind=20,
     )
     figure = portrait(COSTUMES[1], pose, Face("open wink", "laugh", "raised", gaze=(0, 0), blush=0.65))
-    confetti = ((128, 800, 24, GOLD, -20), (216, 846, 16, WHITE, 12), (712, 340, 26, GOLD, 18), (790, 720, 30, WHITE, 9))
+    confetti = (
+        (128, 800, 24, GOLD, -20),
+        (216, 846, 16, WHITE, 12),
+        (712, 340, 26, GOLD, 18),
+        (790, 720, 30, WHITE, 9),
+    )
     return join(
-        fade(0.28, heart(490, 680, 400, WHITE, None)),
-        heart(490, 670, 340, PETAL, WHITE, 10),
-        heart(490, 668, 314, None, WHITE, 7, stroke_dasharray="0.01 18"),
-        path("M154,376 V560", None, WHITE, 4),
+        fade(0.28, heart(480, 676, 368, WHITE, None)),
+        heart(480, 670, 326, PETAL, WHITE, 10),
+        heart(480, 668, 302, None, WHITE, 7, stroke_dasharray="0.01 18"),
+        tube("M154,386 V560", PLUM, 2.5, WHITE, 3),
         sticker(WHITE, 8, place(520, 610, figure, scale=3), lure(154, 556, 0.85, RED)),
         [candy_heart(*spot) for spot in confetti],
         glints(((250, 320, 20), (60, 480, 26), (730, 800, 22), (800, 470, 18), (70, 700, 14)), BUTTER),

@@ -72,12 +72,13 @@ def mini_hat(colour, band):
 
 
 def tiara():
-    points = "M-38,-62 L-42,-84 L-24,-76 L-17,-92 L-8,-82 L2,-98 L12,-82 L21,-92 L28,-76 L46,-84 L42,-62 Q2,-74 -38,-62Z"
-    return on_head(cel(points, GOLD, buttons(WHITE, (-22, -72), (26, -72), radius=3), disc(2, -79, 5, PINK, False)))
+    points = "M-38,-62 L-42,-84 L-24,-76 L-17,-92 L-8,-82 L2,-98 L12,-82 L21,-92 L28,-76 L46,-84 L42,-62"
+    jewels = buttons(WHITE, (-22, -72), (26, -72), radius=3) + buttons(PINK, (2, -79), radius=5)
+    return on_head(cel(f"{points} Q2,-74 -38,-62Z", GOLD, jewels))
 
 
 def veil():
-    gauze = "M-50,-60 C-100,-20 -104,90 -122,170 Q-90,190 -60,176 L70,176 Q100,192 128,170 C108,90 104,-20 54,-60Z"
+    gauze = "M-50,-60 C-76,-20 -72,90 -80,190 L70,196 Q100,212 128,190 C108,90 104,-20 54,-60Z"
     return {Slot.VEIL: fade(0.8, shape(gauze, WHITE, ink="#d9b8e0"))}
 
 
@@ -101,7 +102,9 @@ def round_fan(colour):
 
 
 def swim_ring(colour):
-    return carried(oval(-6, 30, 27, 33, colour), oval(-6, 30, 10, 15, WHITE), stroke("M-27,22 l7,3 M9,36 l7,3", WHITE, 8))
+    return carried(
+        oval(-6, 30, 27, 33, colour), oval(-6, 30, 10, 15, WHITE), stroke("M-27,22 l7,3 M9,36 l7,3", WHITE, 8)
+    )
 
 
 def microphone():

@@ -1,9 +1,26 @@
 """Who the women are, and the calls that draw one whole: `heroine` and `girl`."""
 
 from kit.palette import (
-    BLUE, BROWN, CANDY, CHARCOAL, CHESTNUT, GOLD, GREEN, ICE, LILAC, MINT, NAVY, ORANGE, PINK, RED, SKIN_TAN, TEAL,
-    VIOLET, WHITE, WINE,
-)  # fmt: skip
+    BLUE,
+    BROWN,
+    CANDY,
+    CHARCOAL,
+    CHESTNUT,
+    GOLD,
+    GREEN,
+    ICE,
+    LILAC,
+    MINT,
+    NAVY,
+    ORANGE,
+    PINK,
+    RED,
+    SKIN_TAN,
+    TEAL,
+    VIOLET,
+    WHITE,
+    WINE,
+)
 from kit.svg import place
 from kit.women import accessories as extra
 from kit.women import faces, poses

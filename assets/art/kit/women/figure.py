@@ -140,26 +140,31 @@ def face_only(looks: Looks, face: Face, pose: Pose, build: Build = SPRITE) -> st
     return Body(pose, build).on_head(features(face, looks.iris, build.fine))
 
 
+def dressed_body(skin: str, outfit: Outfit, body: Body, behind_neck: str, on_neck: str) -> str:
+    """A dressed body about whatever head it is given, in two layers that are drawn in the head's coordinates."""
+    sides = (-1, 1)
+    return inked(
+        body.build.line,
+        body.on_head(outfit.draw(Slot.VEIL) + behind_neck),
+        body.on_torso(outfit.draw(Slot.BACK)),
+        [_arm(body, side, skin, outfit, WHOLE) for side in sides],
+        [_leg(body.leg(side), body.pose.legs[side > 0], skin, outfit) for side in sides],
+        body.on_torso(_torso(skin, body.build.fine)),
+        outfit.draw(Slot.SKIRT, body),
+        body.on_torso(outfit.draw(Slot.TOP)),
+        body.on_head(on_neck + outfit.draw(Slot.HAT)),
+        [_arm(body, side, skin, outfit, part) for part in (PAST_SHOULDER, PAST_ELBOW) for side in sides],
+    )
+
+
 def figure(looks: Looks, outfit: Outfit, pose: Pose, face: Face | None, build: Build = SPRITE) -> str:
     """A whole woman, facing left, with the base of her neck at the origin."""
-    body = Body(pose, build)
     hair, skin = outfit.hair or looks.hair, looks.skin
     wind = (pose.wind + pose.tilt * 1.6) / build.head
     head = hair.face_under(skin) + hair.in_front(build.fine)
     if face:
         head += features(face, looks.iris, build.fine)
-    layers = (
-        body.on_head(outfit.draw(Slot.VEIL) + hair.behind(wind, build.hair_length, build.fine)),
-        body.on_torso(outfit.draw(Slot.BACK)),
-        *(_arm(body, side, skin, outfit, WHOLE) for side in (-1, 1)),
-        *(_leg(body.leg(side), pose.legs[side > 0], skin, outfit) for side in (-1, 1)),
-        body.on_torso(_torso(skin, build.fine)),
-        outfit.draw(Slot.SKIRT, body),
-        body.on_torso(outfit.draw(Slot.TOP)),
-        body.on_head(head + outfit.draw(Slot.HAT)),
-        *(_arm(body, side, skin, outfit, part) for part in (PAST_SHOULDER, PAST_ELBOW) for side in (-1, 1)),
-    )
-    return inked(build.line, layers)
+    return dressed_body(skin, outfit, Body(pose, build), hair.behind(wind, build.hair_length, build.fine), head)
 
 
 def dress_form(outfit: Outfit, pose: Pose, cloth: str, build: Build) -> str:

@@ -58,7 +58,7 @@ STEP = Pose(
     carries=True,
 )
 OTHER_STEP = Pose(
-    (Arm((-33, 63), (-38, 106)), Arm((33, 62), (2, 88), thumb=-1)),
+    (Arm((-33, 63), (-40, 106)), Arm((40, 60), (14, 46), "fist", thumb=-1)),
     (Leg((-2, 172), (32, ANKLE - 13), -32), Leg((-10, 170), (-24, ANKLE), 4)),
     wind=-4,
     carries=True,

@@ -24,7 +24,9 @@ def rose(x, y, size, colour):
     leaves = paired(lambda data: shape(data, GREEN, width=line), "M3,4 Q14,0 17,10 Q7,14 3,4Z")
     rim = smooth(polar(0, 0, 8.8 if i % 3 == 0 else 10.2, i * 20) for i in range(18))
     folds = "M-1,-1 Q2,-3 3,0 Q1,4 -3,2 Q-6,-3 0,-5.4 Q7,-5 6,2 M-7,-2 Q-7,6 1,6.4 Q5,6 7,3"
-    return place(x, y, leaves, shape(rim, colour, width=line), stroke(folds, shade(colour, 0.5), line * 0.8), scale=size)
+    return place(
+        x, y, leaves, shape(rim, colour, width=line), stroke(folds, shade(colour, 0.5), line * 0.8), scale=size
+    )
 
 
 def bow(x, y, size, colour, tails=True, angle=0):
