@@ -81,6 +81,6 @@ def draw_body(man, pose):
     )
 
 
-def draw_portrait(man):
+def draw_portrait(man, expression=faces.NEUTRAL):
     """The head about the origin, with long hair shortened to fit an icon."""
-    return place(0, 0, hair.fall(man.hair, man.hair_colour), scale=(1, 0.7)) + _head(man, faces.NEUTRAL)
+    return place(0, 0, hair.fall(man.hair, man.hair_colour), scale=(1, 0.7)) + _head(man, expression)

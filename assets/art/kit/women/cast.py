@@ -26,7 +26,7 @@ from kit.women import accessories as extra
 from kit.women import faces, poses
 from kit.women import garments as wear
 from kit.women.faces import Face
-from kit.women.figure import PORTRAIT, SPRITE, Looks, Outfit, face_only, figure
+from kit.women.figure import PORTRAIT, Looks, Outfit, face_only, figure
 from kit.women.hair import Hair
 from kit.women.pen import cel
 from kit.women.trimmings import bow, dots, flower, pearls, stripes, tartan

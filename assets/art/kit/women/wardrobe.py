@@ -49,7 +49,7 @@ SHAWL = {
     Slot.BACK: fade(0.85, paired(cel, "M20,8 C50,10 58,70 70,150 L56,142 L48,160 C38,110 26,70 20,8Z", "#eafffb")),
 }
 STOLE = wear.on_top(
-    cel("M-36,8 Q-18,6 0,22 Q18,6 36,8 Q44,22 34,32 Q24,40 14,35 Q0,44 -14,35 Q-24,40 -34,32 Q-44,22 -36,8Z", WHITE)
+    cel("M-26,9 Q-14,10 0,22 Q14,10 26,9 Q38,20 32,32 Q24,40 14,35 Q0,44 -14,35 Q-24,40 -32,32 Q-38,20 -26,9Z", WHITE)
 )
 COAT_TAILS = {Slot.BACK: paired(cel, "M0,70 L26,66 C44,100 50,150 44,196 Q14,160 0,70Z", MIDNIGHT, STARS)}
 TIED_SWEATER = wear.on_top(paired(shape, "M28,4 L31,16 L4,31 L12,50 L3,52 L-2,24Z", "#ffb52e"))
