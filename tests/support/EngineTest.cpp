@@ -20,7 +20,8 @@ std::string bigEndian(std::uint32_t number) {
 
 std::string pngChunk(const std::string& kind, const std::string& data) {
     const std::string body = kind + data;
-    return bigEndian(data.size()) + body + bigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return bigEndian(data.size()) + body +
+           bigEndian(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
 }  // namespace

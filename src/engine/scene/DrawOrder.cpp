@@ -15,7 +15,8 @@ void DrawOrder::visit(Node& node, const Placement& outside, int depth) {
 
     const Placement own{outside.transform * node.getTransform(), outside.color * node.color_, outside.clip};
     Placement inside = own;
-    inside.color = (node.cascadesColor_ ? own.color : color::kWhite).withAlpha(node.cascadesOpacity_ ? own.color.a : 255);
+    inside.color =
+        (node.cascadesColor_ ? own.color : color::kWhite).withAlpha(node.cascadesOpacity_ ? own.color.a : 255);
     if (node.clipsChildren_) inside.clip = own.clip.intersection(own.transform.bounds(Rect::of(node.size_)));
 
     auto child = node.children_.begin();

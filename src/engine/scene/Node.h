@@ -49,7 +49,8 @@ public:
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
 
-    /// The point of its own box, from (0, 0) to (1, 1), that stands at the position and about which it turns and scales.
+    /// The point of its own box, from (0, 0) to (1, 1), that stands at the position and about which it turns and
+    /// scales.
     Vec2 getAnchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
 
@@ -188,7 +189,8 @@ public:
     }
     void stopListening(const std::string& event);
 
-    /// Hears touches while the node is on stage, hidden or not. The reference stays valid until the listener is removed.
+    /// Hears touches while the node is on stage, hidden or not. The reference stays valid until the listener is
+    /// removed.
     TouchListener& addTouchListener(TouchListener listener);
     void removeTouchListeners();
 
