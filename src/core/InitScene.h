@@ -79,6 +79,7 @@ private:
 };
 
 // The managers of the shared root scene: save data, scene switcher, sound, random source, store and points.
+// All are there for every screen from the title menu on; before that they may be null.
 
 GameDM* gdm();
 TransScenes* gts();

@@ -1,5 +1,6 @@
 #include "toolkit/QJBaseLayer.h"
 
+#include "core/AndroidKeyController.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "toolkit/QJUI.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr int kTagBaseBack = 1900;
 constexpr int kZBaseBack = -100;
+constexpr int kTagKeyController = 997;
+constexpr int kZKeyController = 1000;
 
 }  // namespace
 
@@ -48,6 +51,10 @@ void QJBaseLayer::removeTexure(const std::string& frameName) {
 
 void QJBaseLayer::setButtonEnabled(Node* parent, int tag, bool enabled) {
     if (auto* widget = parent->getChildByTag<Widget>(tag)) QJUI::buttonSetEnable(widget, enabled);
+}
+
+void QJBaseLayer::setAndroidkeyControll() {
+    addChild(AndroidKeyController::create(), kZKeyController, kTagKeyController);
 }
 
 }  // namespace zivrel

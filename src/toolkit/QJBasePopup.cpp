@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/AudioEngineVT.h"
+#include "core/InitScene.h"
 #include "toolkit/QJUI.h"
 
 namespace zivrel {
@@ -151,6 +153,7 @@ void QJBasePopup::hidePopup() {
 
 void QJBasePopup::startClosePopup() {
     if (closingShield_) return;
+    if (!closeSoundName_.empty() && gam()) gam()->playSe(closeSoundName_);
     if (!getPopup()) return;
 
     // Without this a quick second tap on the shrinking window could buy or pay once more.

@@ -1,5 +1,7 @@
 #include "toolkit/QJMsgbox.h"
 
+#include "core/AudioEngineVT.h"
+#include "core/InitScene.h"
 #include "engine/ui/NineSliceSprite.h"
 #include "toolkit/QJUI.h"
 
@@ -109,6 +111,7 @@ void QJMsgbox::initMsg() {
 }
 
 void QJMsgbox::buttonTaped(int number) {
+    if (gam()) gam()->seButton();
     if (listener_) listener_(this, number);
     closePopup();
 }

@@ -37,11 +37,10 @@ public:
     void checkUploadData();
 
 private:
-    int fitUnderCap(int amount, std::string_view balanceName) const;
+    int gain(std::string_view kind, int balance, int amount) const;
     void createUploadData(bool isAdd, int amount, int packNumber);
     std::string createSendTag();
     static std::string createDateTimeText();
-    void dropMalformedRecords();
     void startUploadData(const std::string& record);
     void connectZolServer(const std::string& tag, const std::string& record);
     void connectZolServerCallback(int status, const std::string& tag);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/net/Http.h"
+#include "toolkit/Prelude.h"
+
+namespace zivrel {
+
+inline constexpr int POINT_SERVER_STATUS_OK = 0;
+inline constexpr int POINT_SERVER_STATUS_NG = 1;
+inline constexpr int POINT_SERVER_STATUS_END = 2;
+inline constexpr int HTTP_CONNECT_ERROR = -1;
+
+/// Seconds after which a request that has no reply counts as failed.
+inline constexpr int HTTP_CONNECT_TIMEOUT = 5;
+
+/// Posts one point record to the points service and reports the answer; it neither queues nor retries.
+/// The service's address and key are the environment variables ZIVREL_POINTS_URL and ZIVREL_POINTS_KEY.
+class HttpConnectCustom : public Creatable<HttpConnectCustom, Node> {
+public:
+    using Listener = std::function<void(Object* sender, int status, const std::string& tag)>;
+
+    static bool hasServiceAddress();
+
+    /// The status in a reply's body: the number it starts with, or else NG.
+    static int analyzeResponData(const std::string& body);
+
+    /// Replaces the listener. Every failure reaches it as NG.
+    void addHttpConnectEventListener(Listener listener) { listener_ = std::move(listener); }
+
+    /// A label that is not sent and comes back to the listener.
+    void setTag(std::string tag) { tagText_ = std::move(tag); }
+    using Node::setTag;
+
+    /// Builds the body from a line of the queue and the user id stored now.
+    void setPostData(const std::string& record);
+
+    /// The listener is called once, in a later frame. A malformed record is not sent and gets no call.
+    void startConnect();
+
+private:
+    void onHttpRequestCompleted(const HttpResponse& response);
+    static int checkResponseHeader(const HttpResponse& response);
+
+    Listener listener_;
+    std::string tagText_;
+    std::string postData_;
+};
+
+}  // namespace zivrel
