@@ -1,0 +1,60 @@
+#include "engine/backend/System.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/CHandle.h"
+#include "engine/backend/CurlTransport.h"
+#include "engine/backend/DeviceError.h"
+#include "engine/backend/SdlImageDecoder.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pathFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+std::string bundledAssetFolder() {
+    static const char anywhereInThisModule = 0;
+    Dl_info symbol;
+    void* module = nullptr;
+    ::dladdr1(&anywhereInThisModule, &symbol, &module, RTLD_DL_LINKMAP);
+    // The program itself is the one module without a name.
+    const char* name = module ? static_cast<const link_map*>(module)->l_name : "";
+    std::error_code ignored;
+    return fs::canonical(*name ? name : "/proc/self/exe", ignored).parent_path() / "assets";
+}
+
+std::string systemLocale() {
+    const CHandle<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
+    if (!preferred || !preferred->language) return "en";
+    return preferred->country ? format("{}-{}", preferred->language, preferred->country) : preferred->language;
+}
+
+}  // namespace
+
+Backends systemBackends() {
+    return {
+        .searchPaths = {bundledAssetFolder()},
+        .locale = systemLocale(),
+        .imageDecoder = std::make_shared<SdlImageDecoder>(),
+        .http = std::make_shared<CurlTransport>(),
+    };
+}
+
+std::string userDataFolder(const std::string& name) {
+    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / name;
+    if (const fs::path home = pathFromEnvironment("HOME"); !home.empty()) return home / ".local/share" / name;
+    throw DeviceError("there is no place for saves (HOME is not set)");
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Backends.h"
+
+// What a host asks of the machine it runs on.
+
+namespace engine {
+
+/// What every host has in common: the folder "assets" beside the program or shared library that holds this code,
+/// the user's language, and the real decoder, fonts and network. Screen, sound and saves are left to the caller.
+Backends systemBackends();
+
+/// The folder of that name in the user's XDG data folder. Throws `DeviceError` for a user without a home.
+std::string userDataFolder(const std::string& name);
+
+}  // namespace engine
