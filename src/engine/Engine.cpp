@@ -6,6 +6,7 @@
 
 #include "engine/backend/SilentAudioDevice.h"
 #include "engine/backend/SilentHttpTransport.h"
+#include "engine/backend/SilentFontEngine.h"
 #include "engine/backend/SilentRenderer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -27,6 +28,7 @@ Backends withDefaults(Backends backends) {
     if (!backends.renderer) backends.renderer = std::make_shared<SilentRenderer>();
     if (!backends.audio) backends.audio = std::make_shared<SilentAudioDevice>();
     if (!backends.http) backends.http = std::make_shared<SilentHttpTransport>();
+    if (!backends.fonts) backends.fonts = std::make_shared<SilentFontEngine>();
     return backends;
 }
 

@@ -37,4 +37,16 @@ void DrawList::addFrame(const Placement& at, const SpriteFrame& frame, Shading s
     addQuad(at, frame.box(), frame.texture(), frame.uv(), shading);
 }
 
+void DrawList::addFramePart(const Placement& at, const SpriteFrame& frame, const Rect& part, const Rect& box) {
+    const Rect inked = part.intersection(frame.box());
+    if (inked.isEmpty() || box.isEmpty()) return;
+
+    const auto stretch = [&inked](const Rect& from, const Rect& to) {
+        const Transform scaling = Transform::scaling(to.width / from.width, to.height / from.height);
+        return (Transform::translation(to.origin()) * scaling * Transform::translation(-from.origin())).bounds(inked);
+    };
+    const Rect& uv = frame.uv();
+    addQuad(at, stretch(part, box), frame.texture(), stretch(frame.box(), {uv.x, uv.top(), uv.width, -uv.height}));
+}
+
 }  // namespace engine

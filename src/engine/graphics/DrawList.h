@@ -68,6 +68,9 @@ public:
     /// Adds a picture with its canvas's bottom left corner at the origin.
     void addFrame(const Placement& at, const SpriteFrame& frame, Shading shading = Shading::Normal);
 
+    /// Adds `part` of a picture's canvas, stretched to fill `box`.
+    void addFramePart(const Placement& at, const SpriteFrame& frame, const Rect& part, const Rect& box);
+
     /// Adds a box of the placement's colour.
     void addRect(const Placement& at, const Rect& box) { addQuad(at, box, nullptr, {}); }
 
