@@ -68,6 +68,17 @@ int bestCatchPoints() {
     return best;
 }
 
+bool hasStar(int map, int stage, int star) {
+    return gdm()->isGetStageStar(map, stage, star) || gdm()->isGetStageStarNew(map, stage, star);
+}
+
+bool hasAllMenStars(int map, int stage) {
+    for (int star = 1; star <= MAX_STAGE_MENS; ++star) {
+        if (!hasStar(map, stage, star)) return false;
+    }
+    return true;
+}
+
 COSTUME_INFO wornCostumeInfo() {
     return ParamLoader::getCostumeInfo(gdm()->getEquipCostume());
 }

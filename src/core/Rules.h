@@ -33,6 +33,12 @@ bool hasCaughtAnyone();
 /// The points of the best man or boss man she has won, 0 before the first: the worth of a present or a video.
 int bestCatchPoints();
 
+/// Whether the star is won, be it already shown on the map or still new.
+bool hasStar(int map, int stage, int star);
+
+/// Whether the stars of all the stage's normal men are won.
+bool hasAllMenStars(int map, int stage);
+
 COSTUME_INFO wornCostumeInfo();
 
 /// Whether the costume's stress has reached its capacity, so that it needs cleaning before she can fish in it.

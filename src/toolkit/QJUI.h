@@ -19,6 +19,11 @@ class QJToggleButton;
 /// The game's font.
 inline constexpr const char* ORG_FONT = "hiraginoW8.ttc";
 
+/// A point of the screen, counted from the middle of its bottom edge: the same spot of a layout at any width.
+inline Vec2 fromBottomCenter(Vec2 offset) {
+    return {visibleSize().width / 2 + offset.x, offset.y};
+}
+
 /// Makes the sprites, labels and buttons of every screen. What it makes has no parent yet; buttons come without handler
 /// or sound. An empty picture name leaves that state of a button without a picture of its own.
 class QJUI {
