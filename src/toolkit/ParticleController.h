@@ -5,7 +5,7 @@
 namespace zivrel {
 
 /// The game's named particle effects. Each is added to the given layer under a fixed tag, by which its stop operation
-/// finds it again. All but the white circle leave by themselves when they have played.
+/// finds it again. An effect whose file has an end leaves by itself when it has played.
 class ParticleController {
 public:
     ParticleController() = delete;
