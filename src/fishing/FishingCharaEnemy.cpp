@@ -1,0 +1,171 @@
+#include "fishing/FishingCharaEnemy.h"
+
+#include "core/Game.h"
+#include "toolkit/QJUI.h"
+#include "toolkit/QJUtil.h"
+
+namespace zivrel {
+namespace {
+
+constexpr int kHeadZ = 1;
+constexpr int kHeadTag = 10;
+
+constexpr float kNusiScale = 0.8f;
+constexpr int kFireZ = 1;
+constexpr int kFireTag = 10;
+constexpr int kFirstFireFrame = 1;
+constexpr int kFireFrames = 3;
+constexpr float kFireFrameSeconds = 0.2f;
+
+constexpr float kLeanDistance = 10;
+constexpr float kLeanSeconds = 0.2f;
+constexpr float kLongestSpeech = 2;
+constexpr float kPassingFaceSeconds = 1;
+
+/// How far up or down the screen he notices a girl.
+constexpr float kSight = 400;
+
+/// A step with less than this to the side does not turn him.
+constexpr float kTurnMargin = 20;
+
+constexpr float kRestSeconds = 1;
+constexpr float kStirProbability = 0.3f;
+constexpr float kTurnProbability = 0.6f;
+
+}  // namespace
+
+void FishingCharaEnemy::init(FishingCharaController* controller, bool nusi, int index, int id, int zBase) {
+    controller_ = controller;
+    nusi_ = nusi;
+    charaIndex_ = index;
+    charaId_ = id;
+    zOrderBase_ = zBase;
+    initChara(id);
+    if (nusi) initFire();
+}
+
+void FishingCharaEnemy::initChara(int id) {
+    initBody(manBodyBase(id, nusi_), nusi_ ? kNusiScale : kBodyScale);
+    head_ = QJUI::createSprite(manHeadPicture(id, nusi_), body()->getContentSize().center());
+    body()->addChild(head_, kHeadZ, kHeadTag);
+}
+
+void FishingCharaEnemy::initFire() {
+    startAnime(setChara(this, kNusiFireBase, {}, anchor::kBottom, kFireFrames, kFireFrameSeconds, kFireZ, kFireTag,
+                        kNusiScale, kFirstFireFrame));
+}
+
+void FishingCharaEnemy::replaceFace(Face face) {
+    QJUtil::replaceSprite(head_, manHeadPicture(charaId_, nusi_, static_cast<int>(face)));
+}
+
+void FishingCharaEnemy::replecaFaceTemp(Face face) {
+    replaceFace(face);
+    runAction(sequence(delay(kPassingFaceSeconds), [this] { replaceFace(Face::Neutral); }));
+}
+
+void FishingCharaEnemy::flipCharaEnemy(bool right) {
+    flipChara(right);
+    head_->setFlippedX(right);
+}
+
+void FishingCharaEnemy::goNextAction() {
+    if (!checkTalkAction() && !searchChara()) randomMove();
+}
+
+bool FishingCharaEnemy::checkTalkAction() {
+    if (const DirectType side = checkOnNeighborMainChara(tilePos_); side != DirectType::None) {
+        flipToTalk(side);
+        showOnomatope(Onomatope::Heart, true, nusi_);
+        startHitMove(side);
+        return true;
+    }
+
+    const bool wasTalking = status_ == FishingCharaStatus::Talking;
+    const DirectType side = wasTalking ? checkOnNeighborMobCharaAtIndex(tilePos_, talkPartnerIndex_)
+                                       : checkOnNeighborMobCharaWithOutIndex(tilePos_, talkPartnerIndex_);
+    if (side == DirectType::None) return false;
+    if (!wasTalking) showOnomatope(Onomatope::Heart, true, nusi_);
+    flipToTalk(side);
+    startTalkAction();
+    return true;
+}
+
+void FishingCharaEnemy::startHitMove(DirectType side) {
+    status_ = FishingCharaStatus::Talking;
+    hooked_ = true;
+    replaceFace(Face::Smitten);
+    dispatchEvent(CUSTOM_EVENT_FISHING_HIT,
+                  ValueVector{charaId_, nusi_ ? 1 : 0, static_cast<int>(tilePos_.x), static_cast<int>(tilePos_.y)});
+
+    const Vec2 lean{side == DirectType::Left ? -kLeanDistance : kLeanDistance, 0};
+    runAction(moveTo(kLeanSeconds, getCharaPosOnTilePos(tilePos_) + lean));
+    startAnime(kBody);
+}
+
+void FishingCharaEnemy::startTalkAction() {
+    status_ = FishingCharaStatus::Talking;
+    runAction(sequence(speechAction(kLongestSpeech, nusi_), [this] { actionReady_ = true; }));
+}
+
+void FishingCharaEnemy::setTalkEnd() {
+    // A girl on his other side may only now be finishing her sentence.
+    if (hooked_) return;
+
+    stopAllCharaActions();
+    hideOnomatope();
+    replecaFaceTemp(Face::PutOff);
+    actionReady_ = false;
+    startMove(getRamdomEnableMovePos(tilePos_));
+}
+
+bool FishingCharaEnemy::searchChara() {
+    if (chasing_ || randomSerchChara()) {
+        const _FishingCharaInfo girl = getNearestCharaGirl(kSight, talkPartnerIndex_);
+        const Vec2 step = girl.found ? getComeupCharaPos(tilePos_, girl.tilePos) : kNoWay;
+        if (step != kNoWay) {
+            if (girl.charaIndex != chaseIndex_) {
+                showOnomatope(Onomatope::Spotted, true, nusi_);
+                replaceFace(Face::Interested);
+            }
+            chasing_ = true;
+            chaseIndex_ = girl.charaIndex;
+            startMove(step);
+            return true;
+        }
+    }
+    chasing_ = false;
+    chaseIndex_ = kNoCharaIndex;
+    replaceFace(Face::Neutral);
+    return false;
+}
+
+float FishingCharaEnemy::chaseProbability(int charm, int defence) {
+    const float ratio = static_cast<float>(charm) / static_cast<float>(defence);
+    if (ratio > 1) return 1;
+    if (ratio > 0.8f) return 0.5f;
+    return ratio < 0.2f ? 0.01f : 0.1f;
+}
+
+bool FishingCharaEnemy::randomSerchChara() const {
+    return grd()->randomBernoulliAtOnce(chaseProbability(wornCostumeInfo().charm, manInfo(charaId_, nusi_).defence));
+}
+
+void FishingCharaEnemy::randomMove() {
+    status_ = FishingCharaStatus::Idle;
+    if (!grd()->randomBernoulliAtOnce(kStirProbability)) {
+        runAction(sequence(delay(kRestSeconds), [this] { actionReady_ = true; }));
+    } else if (grd()->randomBernoulliAtOnce(kTurnProbability)) {
+        flipCharaEnemy(!getDirectionRight());
+        actionReady_ = true;
+    } else {
+        startMove(getRamdomEnableMovePos(tilePos_));
+    }
+}
+
+void FishingCharaEnemy::setOff(Vec2 tile) {
+    const float sideways = getCharaPosOnTilePos(tile).x - getPositionX();
+    if (std::abs(sideways) > kTurnMargin) flipCharaEnemy(sideways > 0);
+}
+
+}  // namespace zivrel
