@@ -8,6 +8,8 @@
 #include "core/title/TitleLayer.h"
 #include "engine/Engine.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "platform/AdController.h"
+#include "platform/InAppPurchaseForCustom.h"
 #include "toolkit/QJRandom.h"
 #include "toolkit/QJUtil.h"
 
@@ -46,6 +48,7 @@ InitScene::~InitScene() {
     sound_ = nullptr;
     sceneSwitcher_ = nullptr;
     random_ = nullptr;
+    purchases_ = nullptr;
     points_ = nullptr;
     if (rootScene() == this) rootScene() = nullptr;
 }
@@ -73,7 +76,7 @@ QJRandom* InitScene::grd() const {
 }
 
 InAppPurchaseForCustom* InitScene::getIAP() const {
-    return nullptr;
+    return purchases_;
 }
 
 MoneyManager* InitScene::getMoM() const {
@@ -128,6 +131,7 @@ void InitScene::loadTexture(int index) {
 }
 
 void InitScene::initAdPre() {
+    AdController::initAdPre();
 }
 
 void InitScene::loadDB() {
@@ -148,9 +152,11 @@ void InitScene::initRandom() {
 }
 
 void InitScene::initIAP() {
+    purchases_ = InAppPurchaseForCustom::create();
 }
 
 void InitScene::initAd() {
+    AdController::initAd();
 }
 
 void InitScene::initMoneyManeger() {

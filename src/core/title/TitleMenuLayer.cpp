@@ -7,6 +7,8 @@
 #include "core/title/AsyncImageLoad.h"
 #include "core/title/TitleMenuChara.h"
 #include "core/title/TitleMenuCharaPem.h"
+#include "platform/NativeLink.h"
+#include "platform/SNSCustom.h"
 #include "toolkit/ParticleController.h"
 #include "toolkit/QJUI.h"
 
@@ -100,10 +102,10 @@ void TitleMenuLayer::showMenu() {
     };
     const float x = visibleSize().width / 2;
     addButton(QJUI::createButtonTitleTwitter({x - kButtonSpacing, kButtonY}),
-              [] {});
-    addButton(QJUI::createButtonTitleLine({x, kButtonY}), [] {});
+              [] { SNSCustom::postTwitter(kPromotion, false); });
+    addButton(QJUI::createButtonTitleLine({x, kButtonY}), [] { SNSCustom::postLINE(kPromotion, false); });
     addButton(QJUI::createButtonLinkKestrovan({x + kButtonSpacing, kButtonY}),
-              [] {});
+              [] { NativeLink::launchUrl(URL_MAKER); });
 
     row->setPosition(kButtonsHidden);
     row->runAction(moveTo(kButtonsRiseSeconds, {0, 0}));
