@@ -2,8 +2,8 @@
 
 import re
 
-from families.men import man
 from kit.lettering import headline, label
+from kit.men.cast import PRINCE, man
 from kit.men import faces as his_faces
 from kit.men.figure import draw_portrait
 from kit.men.townsmen import MEN
@@ -59,7 +59,6 @@ from kit.women.poses import Arm, Leg, Pose
 from kit.women.trimmings import bow, buttons, rose
 from kit.women.wardrobe import COSTUMES
 
-PRINCE = MEN[41]
 ROYAL_BLUE, BOOT, NIGHT, DUSK, LEAF = "#3558d8", "#2f3a78", "#251c5c", "#7b55c8", "#3f9f72"
 BROADER = 1.16
 GUESTS = ((9, 16), (1, 164), (4, 274), (29, 578), (34, 688), (25, 836))  # Which man, and where.
@@ -100,9 +99,9 @@ def prince(pose, expression):
     def thinned(match):
         return f'{match[1]}{number(float(match[2]) * 0.55)}"'
 
-    head = re.sub(f'(stroke="{PLUM}" stroke-width=")([\\d.]+)"', thinned, draw_portrait(PRINCE, expression))
+    head = re.sub(f'(stroke="{PLUM}" stroke-width=")([\\d.]+)"', thinned, draw_portrait(MEN[PRINCE], expression))
     head = place(0, 4, head, scale=(1.06 / BROADER, 1.06))
-    body = dressed_body(his_faces.SKINS[PRINCE.skin], DRESS_UNIFORM, Body(pose, PORTRAIT), "", head)
+    body = dressed_body(his_faces.SKINS[MEN[PRINCE].skin], DRESS_UNIFORM, Body(pose, PORTRAIT), "", head)
     return place(0, 0, body, scale=(BROADER, 1))
 
 

@@ -2,8 +2,9 @@
 
 from kit.men.body import PASS, STAND, STRIDE
 from kit.men.bosses import BOSSES
+from kit.men.cast import PRINCE
 from kit.men.faces import FLEEING, INTERESTED, NEUTRAL, PUT_OFF, SMITTEN
-from kit.men.figure import CANVAS, FEET, draw_body, draw_head, draw_portrait
+from kit.men.figure import CANVAS, draw_body, draw_head, draw_portrait
 from kit.men.pen import flat, twinkle
 from kit.men.townsmen import MEN
 from kit.palette import BUTTER, FLAME, GOLD, RED
@@ -12,7 +13,6 @@ from kit.svg import join, path, place, silhouette
 
 POSES = (STAND, STRIDE, PASS)
 EXPRESSIONS = (NEUTRAL, PUT_OFF, INTERESTED, SMITTEN, FLEEING)
-PRINCE = 41
 LAST_ON_FIRST_HEAD_SHEET = 21
 FLAME_CANVAS = (260, 380)
 ICON_CANVAS = (64, 76)
@@ -26,12 +26,6 @@ FLAME_TIPS = (
     ((16, 124), (36, 102), (128, 26), (196, 36), (242, 136)),
 )
 FLAME_ROOTS = ((56, 290, 44), (72, 220, 46), (130, 190, 72), (188, 220, 46), (204, 290, 44))  # x, y and radius.
-
-
-def man(man_id, boss=False, pose=STAND, expression=NEUTRAL):
-    """A whole man, up to 340 tall and facing left, with the origin between his feet."""
-    who = (BOSSES if boss else MEN)[man_id]
-    return place(-FEET[0], -FEET[1], draw_body(who, pose), draw_head(who, expression))
 
 
 def _tongue(tip, root):

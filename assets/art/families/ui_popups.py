@@ -54,10 +54,11 @@ def pack_row():
 
 
 def page_button(words, colour, points_on):
-    arrow = polygon([(140, 25), (157, 37), (140, 49)], WHITE, width=3.5)
+    """Narrower than its canvas, whose right edge lies on the frame of the page's window."""
+    arrow = polygon([(135, 26), (150, 37), (135, 48)], WHITE, width=3.5)
     return join(
-        button(2, 2, 176, 76, colour),
-        label(words, 78 if points_on else 90, 37, 30),
+        button(12, 3, 156, 74, colour),
+        label(words, 78 if points_on else 90, 37, 29),
         points_on and arrow,
     )
 

@@ -12,6 +12,16 @@ class Skill:
     name: str
     type: int
     level: int
+    price: int
+
+
+@dataclass(frozen=True)
+class Costume:
+    name: str
+    capacity: int
+    charm: int
+    type: int
+    price: int
 
 
 def rows(table):
@@ -20,4 +30,8 @@ def rows(table):
 
 
 def skills():
-    return [Skill(int(row[0]), row[1], int(row[2]), int(row[3])) for row in rows("db_skill")]
+    return [Skill(int(row[0]), row[1], int(row[2]), int(row[3]), int(row[5])) for row in rows("db_skill")]
+
+
+def costumes():
+    return [Costume(row[1], *map(int, row[2:6])) for row in rows("db_costume")]
