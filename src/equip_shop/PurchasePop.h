@@ -1,0 +1,9 @@
+#pragma once
+
+#include "toolkit/QJBasePopup.h"
+
+namespace zivrel {
+
+class PurchasePop : public Creatable<PurchasePop, QJBasePopup> {};
+
+}  // namespace zivrel

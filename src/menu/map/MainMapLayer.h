@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "toolkit/QJBaseLayer.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace zivrel {
+
+class IconNew;
+class MapLayer;
+class MapTimeGetMoney;
+class QJPageView;
+
+/// The main map: one page for each unlocked map, and the buttons for settings, missions, the video and the present.
+///
+/// It is built with every menu locked, the status bar's too. On arrival it plays what the last battles left pending,
+/// first the new stars and then an unlock, saves, and gives the menus back.
+class MainMapLayer : public Creatable<MainMapLayer, QJBaseLayer> {
+public:
+    bool init() override;
+
+    void setReplaceScenePreStart() {}
+    void setReplaceSceneDidFinish();
+
+private:
+    void initCustomEvent();
+    void initBackLayer();
+    void initPageView();
+    void initMenu();
+    void initMapAnime();
+    void initTimeGetMoney();
+
+    // Pages.
+    MapLayer* currentPage() const { return pages_.at(mapNow_ - 1); }
+    void scrollToMap(int map);
+    void pageviewCallBackEnd();
+    void updateArrowVisible();
+    void chechShowMapNew();
+    void showMapNew();
+    void removeMapNew();
+
+    // Locking.
+    void setAllMenuEnabled(bool enabled);
+    void setMenuEnabled(bool enabled);
+
+    // What follows a won battle.
+    void checkUnlockEvent();
+    int checkStarNew() const;
+    void endStarNewEvent();
+    bool startPendingUnlock();
+    void startUnlockMapEvent();
+    void updateDBUnlockMapEvent();
+    void endChain();
+    static void checkShowTutorial();
+
+    // Missions.
+    void checkTurorialGuide();
+    void saveTurorialGuideMission();
+    void updateMissionBadge();
+
+    // The video.
+    void checkMovieButtonVisible();
+    void setMovieButtonVisible(bool visible);
+    void requestMovie();
+    void movieCompleteCallback(bool watched);
+    void showEndMoviePop(int reward);
+
+    int mapNow_ = 1;
+    bool nextArrowEnabled_ = false;
+    bool menuEnabled_ = false;
+
+    QJPageView* pageView_ = nullptr;
+    std::vector<MapLayer*> pages_;
+    Button* prevArrow_ = nullptr;
+    Button* nextArrow_ = nullptr;
+    Button* configButton_ = nullptr;
+    Button* missionButton_ = nullptr;
+    Button* movieButton_ = nullptr;
+
+    // Each is null until it is first needed.
+    Label* movieCaption_ = nullptr;
+    Sprite* badge_ = nullptr;
+    Label* badgeNumber_ = nullptr;
+    IconNew* mapNewMark_ = nullptr;
+    MapTimeGetMoney* present_ = nullptr;
+};
+
+}  // namespace zivrel

@@ -1,0 +1,72 @@
+#include "menu/missions/MissonDetailPop.h"
+
+#include "core/Controls.h"
+#include "core/CustomEvents.h"
+#include "toolkit/QJUI.h"
+
+namespace zivrel {
+namespace {
+
+enum Tag { kTagClose, kTagDoneOn, kTagDoneOff, kTagToDoOn, kTagToDoOff, kTagTabFrame, kTagDoneList, kTagToDoList };
+enum Depth { kZTabFrame = 1, kZList = 1, kZDoneOn = 1, kZTab = 2, kZClose = 3 };
+
+constexpr float kWindowY = 650;
+constexpr float kTabY = 618.22f;
+constexpr float kDoneTabFromCenter = -132;
+constexpr float kToDoTabFromCenter = 133.5f;
+
+}  // namespace
+
+bool MissonDetailPop::init() {
+    QJBasePopup::init(ModalType::Modal);
+    initPopup();
+    initMenu();
+    initTab();
+    initScrollView();
+    replaceTab(MissionScroll::ListMode::ToDo);
+    return true;
+}
+
+void MissonDetailPop::initPopup() {
+    setBackLayerColor();
+    setPopup("pop_l.png", true, ShowType::Scale, kWindowY);
+}
+
+void MissonDetailPop::initMenu() {
+    onPress(getPopup()->addChild(QJUI::createButtonPopClose(getPopup()), kZClose, kTagClose), [this] {
+        dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
+        startClosePopup();
+    });
+}
+
+void MissonDetailPop::initTab() {
+    Node* window = getPopup();
+    tabFrame_ = window->addChild(QJUI::createSprite("flame_mission_tab.png", {}, anchor::kBottomLeft), kZTabFrame,
+                                 kTagTabFrame);
+
+    const float middle = window->getContentSize().width / 2;
+    const Vec2 doneAt{middle + kDoneTabFromCenter, kTabY};
+    const Vec2 toDoAt{middle + kToDoTabFromCenter, kTabY};
+    done_.selected = window->addChild(QJUI::createButtonMissionTab01On(doneAt), kZDoneOn, kTagDoneOn);
+    done_.unselected = window->addChild(QJUI::createButtonMissionTab01Off(doneAt), kZTab, kTagDoneOff);
+    toDo_.selected = window->addChild(QJUI::createButtonMissionTab02On(toDoAt), kZTab, kTagToDoOn);
+    toDo_.unselected = window->addChild(QJUI::createButtonMissionTab02Off(toDoAt), kZTab, kTagToDoOff);
+    for (Tab* tab : {&done_, &toDo_}) onPress(tab->unselected, [this, tab] { replaceTab(tab->listMode); });
+}
+
+void MissonDetailPop::initScrollView() {
+    done_.list = tabFrame_->addChild(MissionScroll::create(), kZList, kTagDoneList);
+    toDo_.list = tabFrame_->addChild(MissionScroll::create(), kZList, kTagToDoList);
+    for (Tab* tab : {&done_, &toDo_}) tab->list->init(tab->listMode);
+}
+
+void MissonDetailPop::replaceTab(MissionScroll::ListMode shown) {
+    for (Tab* tab : {&done_, &toDo_}) {
+        const bool isShown = tab->listMode == shown;
+        tab->selected->setVisible(isShown);
+        tab->unselected->setVisible(!isShown);
+        tab->list->setVisible(isShown);
+    }
+}
+
+}  // namespace zivrel

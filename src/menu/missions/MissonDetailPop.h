@@ -1,0 +1,32 @@
+#pragma once
+
+#include "menu/missions/MissionScroll.h"
+#include "toolkit/QJBasePopup.h"
+
+namespace zivrel {
+
+/// The missions, on two tabs: those that are done and those still to do. It opens on the second.
+class MissonDetailPop : public Creatable<MissonDetailPop, QJBasePopup> {
+public:
+    bool init() override;
+
+private:
+    struct Tab {
+        MissionScroll::ListMode listMode;
+        Button* selected = nullptr;
+        Button* unselected = nullptr;
+        MissionScroll* list = nullptr;
+    };
+
+    void initPopup();
+    void initMenu();
+    void initTab();
+    void initScrollView();
+    void replaceTab(MissionScroll::ListMode shown);
+
+    Sprite* tabFrame_ = nullptr;
+    Tab done_{MissionScroll::ListMode::Done};
+    Tab toDo_{MissionScroll::ListMode::ToDo};
+};
+
+}  // namespace zivrel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "toolkit/Prelude.h"
+
+namespace engine {
+class Button;
+class Label;
+}  // namespace engine
+
+namespace zivrel {
+
+class QJTimeRecovery;
+
+/// The points present on the main map. From the first catch on it ripens in real time, also while the game is closed;
+/// its button shows the time left, and then the amount. A press asks the map for the collection popup.
+class MapTimeGetMoney : public Creatable<MapTimeGetMoney, Layer> {
+public:
+    bool init() override;
+
+    /// A present that is not ripe stays disabled, and one that ripens while the menus are locked waits for them.
+    void setMenuEnabledPublic(bool enabled);
+
+    static float getSecTimerSet();
+    static int getMoney();
+
+private:
+    void initMenu();
+    Label* addLabel(int tag);
+    void initMoney();
+    void initTimer();
+
+    void setTimer();
+    void resumeTimer();
+    void timerCountCallback(int remainingSeconds);
+    void timerEventCallback();
+    void setPickUpTimer();
+    void setPickupReady(bool ready);
+
+    Ref<QJTimeRecovery> timeRecovery_;
+    bool isPickupReady_ = false;
+    bool menuEnabled_ = true;
+    Button* button_ = nullptr;
+    Label* moneyLabel_ = nullptr;
+    Label* timerLabel_ = nullptr;
+};
+
+}  // namespace zivrel

@@ -1,0 +1,148 @@
+#include "menu/present/PickupMoneyPop.h"
+
+#include <algorithm>
+
+#include "core/Controls.h"
+#include "core/Game.h"
+#include "platform/RewardedVideo.h"
+#include "toolkit/ParticleController.h"
+#include "toolkit/QJUI.h"
+
+namespace zivrel {
+namespace {
+
+enum Tag { kTagClose = 0, kTagMovie = 1, kTagCollect = 2, kTagAmount = 4 };
+enum Depth { kZGlow = -1, kZTitle = 0, kZContent = 1, kZClose = 2 };
+
+constexpr float kWindowY = 722;
+constexpr float kTitleY = 425;
+constexpr float kAmountY = 369;
+constexpr float kMovieY = 265;
+constexpr float kCollectY = 128;
+constexpr float kFontSize = 30;
+
+constexpr float kJumpSeconds = 1.0f;
+constexpr float kJumpHeight = 10;
+constexpr int kJumps = 2;
+
+constexpr int kCountSteps = 21;
+constexpr float kCountSeconds = 1.5f;
+constexpr float kGlowScale = 2.3f;
+constexpr float kClosePause = 0.5f;
+
+}  // namespace
+
+bool PickupMoneyPop::init() {
+    QJBasePopup::init(ModalType::Modal);
+    pickupMoney_ = bestCatchPoints();
+    initPopup();
+    initMenu();
+    initContents();
+    dispatchEvent(CUSTOM_EVENT_TOBIRAK01_SHOW);
+    return true;
+}
+
+void PickupMoneyPop::initPopup() {
+    setBackLayerColor();
+    setPopup("pop_m.png", true, ShowType::Scale, kWindowY);
+}
+
+void PickupMoneyPop::initMenu() {
+    Node* window = getPopup();
+    const float x = window->getContentSize().width / 2;
+
+    closeButton_ = window->addChild(QJUI::createButtonPopClose(window), kZClose, kTagClose);
+    onPress(closeButton_, [this] { close(); });
+
+    movieButton_ =
+        window->addChild(QJUI::createButtonPop01({x, kMovieY}, "動画をみて回収ポイント２倍"), kZContent, kTagMovie);
+    onPress(movieButton_, [this] { requestMovie(); });
+
+    collectButton_ = window->addChild(QJUI::createButtonPop03({x, kCollectY}, "回収する"), kZContent, kTagCollect);
+    onPress(collectButton_, [this] {
+        dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, false);
+        setMenuEnabled(false);
+        startCountDown();
+    });
+}
+
+void PickupMoneyPop::initContents() {
+    Node* window = getPopup();
+    const float x = window->getContentSize().width / 2;
+    window->addChild(
+        QJUI::createLabel("男達からのプレゼントを回収しよう", {x, kTitleY}, kFontSize, ORG_FONT, color::kBlack),
+        kZTitle);
+    amountLabel_ =
+        window->addChild(QJUI::createLabel(pointsText(pickupMoney_), {x, kAmountY}, kFontSize, ORG_FONT, color::kRed),
+                         kZContent, kTagAmount);
+}
+
+void PickupMoneyPop::setMenuEnabled(bool enabled) {
+    closeButton_->setEnabled(enabled);
+    collectButton_->setEnabled(enabled);
+    movieButton_->setEnabled(enabled && !isMoneyDouble_);
+}
+
+void PickupMoneyPop::close() {
+    dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
+    startClosePopup();
+}
+
+void PickupMoneyPop::requestMovie() {
+    setMenuEnabled(false);
+    RewardedVideo::request(this, RewardedVideo::Place::Pickup,
+                           {.onUnavailable = [this] { setMenuEnabled(true); },
+                            .onEnd = [this](bool watched) { movieCompleteCallback(watched); }});
+}
+
+void PickupMoneyPop::movieCompleteCallback(bool watched) {
+    if (watched) setMoneyDouble();
+    setMenuEnabled(true);
+}
+
+void PickupMoneyPop::setMoneyDouble() {
+    isMoneyDouble_ = true;
+    movieButton_->setVisible(false);
+    amountLabel_->setString(pointsText(pickupMoney_) + " x2倍");
+    amountLabel_->runAction(repeatForever(jumpTo(kJumpSeconds, amountLabel_->getPosition(), kJumpHeight, kJumps)));
+}
+
+void PickupMoneyPop::stopMoneyDoubleAction() {
+    amountLabel_->stopAllActions();
+    amountLabel_->setPositionY(kAmountY);
+}
+
+void PickupMoneyPop::startCountDown() {
+    stopMoneyDoubleAction();
+    countDownStep_ = std::max(total() / kCountSteps, 1);
+    countDownRest_ = total();
+    schedule(&PickupMoneyPop::setMoneyDown, kCountSeconds / kCountSteps);
+    effectPickup();
+}
+
+void PickupMoneyPop::effectPickup() {
+    ParticleController::backLight(getPopup(), getPopup()->getContentSize().center(), kZGlow, kGlowScale);
+}
+
+void PickupMoneyPop::setMoneyDown() {
+    gam()->seCount();
+    countDownRest_ = std::max(countDownRest_ - countDownStep_, 0);
+    amountLabel_->setString(pointsText(countDownRest_));
+    if (countDownRest_ > 0) return;
+
+    unschedule(&PickupMoneyPop::setMoneyDown);
+    updateDBMoney();
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
+    dispatchEvent(CUSTOM_EVENT_PICKUP_MONEY_RESET);
+    runAction(sequence(delay(kClosePause), [this] {
+        close();
+        dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, true);
+    }));
+}
+
+void PickupMoneyPop::updateDBMoney() {
+    getMoM()->addMoneyLocal(total());
+    getMoM()->saveMoneyDB();
+}
+
+}  // namespace zivrel
