@@ -25,10 +25,9 @@ bool receiveMore(int connection, std::string& bytes) {
 }
 
 std::optional<LoopbackServer::Request> receiveRequest(int connection) {
-    constexpr char kTlsHandshake = 0x16;
     std::string bytes;
     while (bytes.find(kEndOfHead) == std::string::npos) {
-        if (!receiveMore(connection, bytes) || bytes.front() == kTlsHandshake) return std::nullopt;
+        if (!receiveMore(connection, bytes)) return std::nullopt;
     }
     LoopbackServer::Request request{.body = bytes.substr(bytes.find(kEndOfHead) + kEndOfHead.size())};
     std::istringstream head(bytes);

@@ -10,7 +10,6 @@
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/EditBox.h"
 #include "engine/ui/TextInput.h"
 
 namespace engine {

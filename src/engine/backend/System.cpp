@@ -10,6 +10,7 @@
 #include "engine/backend/CHandle.h"
 #include "engine/backend/CurlTransport.h"
 #include "engine/backend/DeviceError.h"
+#include "engine/backend/SdlFontEngine.h"
 #include "engine/backend/SdlImageDecoder.h"
 #include "engine/base/Log.h"
 
@@ -47,6 +48,7 @@ Backends systemBackends() {
         .searchPaths = {bundledAssetFolder()},
         .locale = systemLocale(),
         .imageDecoder = std::make_shared<SdlImageDecoder>(),
+        .fonts = std::make_shared<SdlFontEngine>(),
         .http = std::make_shared<CurlTransport>(),
     };
 }

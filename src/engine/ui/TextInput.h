@@ -2,11 +2,9 @@
 
 #include <string_view>
 
-#include "engine/base/Object.h"
+#include "engine/ui/EditBox.h"
 
 namespace engine {
-
-class EditBox;
 
 /// Routes the keyboard to the focused edit box. While there is none, typing does nothing.
 class TextInput {

@@ -1,0 +1,103 @@
+#include "engine/backend/CurlTransport.h"
+#include "engine/net/HttpClient.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+#include "support/Process.h"
+
+namespace zivrel::test {
+namespace {
+
+using testing::HasSubstr;
+using Manner = LoopbackServer::Reply::Manner;
+
+class HttpTest : public EngineTest {
+protected:
+    void configure(Backends& backends) override { backends.http = std::make_shared<CurlTransport>(); }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        httpClient().send(std::move(request), [&](const HttpResponse& response) { answer = response; });
+        game->awaitWorkers();
+        EXPECT_FALSE(answer) << "the answer belongs in a frame";
+        runFrame();
+        return answer.value();
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(HttpTest, PostsHeadersInOrderAndBytesAsTheyAre) {
+    const std::string body("{\"a\": 1 2}\0\xff", 12);
+    server.replyOnce({.body = body, .status = 201});
+    const HttpResponse response = fetch({.url = server.url("/v1/point"),
+                                         .method = HttpRequest::Method::Post,
+                                         .headers = {"Content-Type: application/json", "x-api-key: secret"},
+                                         .body = body,
+                                         .tag = "first"});
+
+    EXPECT_TRUE(response.succeeded);
+    EXPECT_EQ(response.statusCode, 201);
+    EXPECT_EQ(response.body, body);
+    EXPECT_EQ(response.tag, "first");
+    const auto request = server.requests().at(0);
+    EXPECT_EQ(request.method + request.path, "POST/v1/point");
+    EXPECT_EQ(request.body, body);
+    EXPECT_THAT(testing::PrintToString(request.headers), HasSubstr("application/json\", \"x-api-key: secret"));
+}
+
+TEST_F(HttpTest, AnythingButAWholeTimely2xxIsAFailure) {
+    const std::vector<std::pair<const char*, LoopbackServer::Reply>> cases{
+        {"server error", {.body = "0", .status = 500}},
+        {"redirect", {.status = 302, .headers = {"Location: " + server.url("/elsewhere")}}},
+        {"too long", {.body = std::string(101, '0')}},
+        {"hangs up", {.manner = Manner::HangUp}},
+        {"hangs", {.manner = Manner::Hang}},
+    };
+    for (const auto& [name, reply] : cases) {
+        server.replyOnce(reply);
+        const double timeout = reply.manner == Manner::Hang ? 0.2 : 30;
+        const auto response =
+            fetch({.url = server.url(), .tag = name, .timeoutSeconds = timeout, .maxResponseBytes = 100});
+        EXPECT_FALSE(response.succeeded) << name;
+        EXPECT_NE(response.error, "") << name;
+        EXPECT_EQ(response.tag, name);
+    }
+    for (const auto& request : server.requests()) EXPECT_EQ(request.path, "/") << "a redirect was followed";
+}
+
+TEST_F(HttpTest, RefusesOtherProtocolsAndHeadersThatSmuggleALine) {
+    folder.write("private", "text");
+    EXPECT_EQ(fetch({.url = "file://" + folder.path("private")}).body, "");
+    EXPECT_FALSE(fetch({.url = server.url(), .headers = {"x-api-key: a\r\nHost: b"}}).succeeded);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const std::string key = folder.path("key.pem");
+    const std::string certificate = folder.path("certificate.pem");
+    ASSERT_EQ(Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout",
+                       key, "-out", certificate})
+                  .wait(),
+              0);
+    const Process impostor(
+        {"openssl", "s_server", "-www", "-accept", "127.0.0.1:0", "-key", key, "-cert", certificate});
+
+    const HttpResponse response = fetch({.url = "https://" + impostor.awaitLine("ACCEPT "), .timeoutSeconds = 30});
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_THAT(response.error, HasSubstr("certificate"));
+}
+
+TEST_F(HttpTest, QuittingDoesNotWaitForAnAnswer) {
+    constexpr double kLongerThanAnyTestMayRun = 1e6;
+    server.replyAlways({.manner = Manner::Hang});
+    for (int request = 0; request < 2; ++request) {
+        httpClient().send({.url = server.url(), .timeoutSeconds = kLongerThanAnyTestMayRun},
+                          [kept = Ref(Node::create())](const HttpResponse&) { ADD_FAILURE(); });
+    }
+    ASSERT_TRUE(server.awaitRequests(1));
+    game.reset();
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+}  // namespace
+}  // namespace zivrel::test

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/backend/DataFolder.h"
+#include "engine/backend/Letterbox.h"
+#include "engine/io/Files.h"
+#include "support/Process.h"
+
+namespace zivrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::readFile;
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+const Words kNoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+
+TEST(DesktopTest, ABadConditionIsOneLineAndLeavesTheSavesAlone) {
+    const TempFolder saves;
+    const TempFolder busy;
+    const TempFolder elsewhere;
+    saves.write("ZOL_data_main", "precious");
+    const engine::DataFolder otherCopy(busy.path());
+    const std::string game = builtFile("zivrel");
+    fs::copy_file(game, elsewhere.path("zivrel"));
+
+    struct Case {
+        Words command;
+        Words environment;
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        {{game, "--data-dir", saves.path()}, {}, "no display"},
+        {{game, "--data-dir", saves.path()}, {"DISPLAY=:4999"}, "display"},
+        {{game, "--data-dir", saves.path("ZOL_data_main")}, {}, "can't write"},
+        {{game, "--data-dir", "/proc"}, {}, "can't write"},
+        {{game, "--data-dir", busy.path()}, {}, "another copy"},
+        {{game, "--data-dir", saves.path(), "--width", "0"}, {}, "--width"},
+        {{game}, {"HOME", "XDG_DATA_HOME"}, "HOME"},
+        {{elsewhere.path("zivrel"), "--data-dir", saves.path()}, {}, "assets are missing"},
+    };
+    for (auto [command, environment, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        environment.insert(environment.end(), kNoDisplay.begin(), kNoDisplay.end());
+        Process run(command, {environment});
+        EXPECT_THAT(run.wait(), testing::AnyOf(1, 2));
+        EXPECT_THAT(run.errorOutput(), HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(run.errorOutput(), '\n'), 1) << run.errorOutput();
+        EXPECT_EQ(readFile(saves.path("ZOL_data_main")).bytes, "precious");
+        EXPECT_EQ(std::distance(fs::directory_iterator(saves.path()), {}), 1);
+    }
+}
+
+TEST(DesktopTest, ThePictureKeepsItsShapeBetweenBars) {
+    using engine::Rect;
+    EXPECT_EQ(engine::letterbox({640, 1136}, {1000, 568}), (Rect{340, 0, 320, 568}));
+    EXPECT_EQ(engine::letterbox({640, 1136}, {1280, 3000}), (Rect{0, 364, 1280, 2272}));
+    EXPECT_FALSE(engine::letterbox({640, 1136}, {0, 0}).isEmpty());
+}
+
+/// The real program on a virtual display, without a sound device.
+class WindowTest : public testing::Test {
+protected:
+    Process::Setup setup() const {
+        return {{"DISPLAY=:" + display.awaitLine(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=none",
+                 "XDG_DATA_HOME=" + home.path()}};
+    }
+
+    std::string xdotool(Words words) const {
+        words.insert(words.begin(), "xdotool");
+        Process tool(words, setup());
+        EXPECT_EQ(tool.wait(), 0) << tool.errorOutput();
+        return tool.output();
+    }
+
+    std::string awaitWindow() const {
+        const std::string line = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Zivrel$"});
+        return line.substr(0, line.find('\n'));
+    }
+
+    TempFolder home;
+    Process display{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"}};
+};
+
+TEST_F(WindowTest, FitsTheDisplaySaysNothingAndSavesWhenClosed) {
+    Process game({builtFile("zivrel")}, setup());
+    EXPECT_THAT(xdotool({"getwindowgeometry", awaitWindow()}), HasSubstr("311x552"));
+
+    const std::string save = home.path("zivrel/ZOL_data_game");
+    ASSERT_TRUE(eventually([&] { return fs::exists(save); })) << game.errorOutput();
+    Process second({builtFile("zivrel")}, setup());
+    EXPECT_EQ(second.wait(), 1);
+
+    fs::remove(save);
+    EXPECT_EQ(game.terminate(), 0);
+    EXPECT_TRUE(fs::exists(save));
+    EXPECT_EQ(game.output() + game.errorOutput(), "");
+}
+
+TEST_F(WindowTest, AClickInAResizedWindowStartsTheGame) {
+    Process game({builtFile("zivrel"), "--verbose"}, setup());
+    const std::string window = awaitWindow();
+    xdotool({"windowmove", window, "0", "0", "windowsize", "--sync", window, "800", "400"});
+
+    // Leaving a screen saves the main file, and nothing else on the title menu does.
+    const std::string save = home.path("zivrel/ZOL_data_main");
+    ASSERT_TRUE(eventually([&] { return game.errorOutput().find("Texture非同期Load終了") != std::string::npos; }));
+    fs::remove(save);
+    EXPECT_TRUE(eventually([&] {
+        xdotool({"mousemove", "400", "200", "click", "1"});
+        return fs::exists(save);
+    }));
+    EXPECT_EQ(game.terminate(), 0) << game.errorOutput();
+}
+
+}  // namespace
+}  // namespace zivrel::test

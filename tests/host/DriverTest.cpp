@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/backend/SdlImageDecoder.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "support/Process.h"
+
+namespace zivrel::test {
+namespace {
+
+using nlohmann::json;
+
+/// The first of `items` that has that entry; null when none has.
+json having(const json& items, const std::string& key, const json& value) {
+    const auto found = std::ranges::find_if(items, [&](const json& item) { return item.value(key, json()) == value; });
+    return found != items.end() ? *found : json();
+}
+
+class DriverTest : public testing::Test {
+protected:
+    /// Runs the program to the end of its input, and gives an answer for each command.
+    static std::vector<json> drive(const TempFolder& saves, const std::vector<std::string>& commands,
+                                   std::vector<std::string> options = {}) {
+        options.insert(options.begin(), {builtFile("zivrel-drive"), "--data-dir", saves.path()});
+        std::string input;
+        for (const std::string& command : commands) input += command + "\n";
+        Process driver(options, {.environment = {"DISPLAY", "TZ=UTC"}, .input = input});
+        EXPECT_EQ(driver.wait(), 0) << driver.errorOutput();
+
+        std::vector<json> answers;
+        std::istringstream lines(driver.output());
+        for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+        if (answers.size() != commands.size()) throw std::runtime_error("not an answer a command:\n" + driver.output());
+        return answers;
+    }
+
+    TempFolder saves;
+};
+
+TEST_F(DriverTest, ShowsTheTitleAndTakesATouch) {
+    const auto answers = drive(saves, {"wait 4", "tree", "events", "events", "stats", "tap 320 600", "events"});
+
+    const json start = having(answers[1].at("nodes"), "picture", "logo_title_start.png");
+    ASSERT_FALSE(start.is_null()) << answers[1];
+    EXPECT_EQ(start["class"], "Sprite");
+    EXPECT_EQ(start["tag"], 20);
+    EXPECT_EQ(start["depth"], 2);
+    EXPECT_EQ(start["box"][0].get<double>() + start["box"][2].get<double>() / 2, 320);
+    EXPECT_EQ(start["box"][1], 0);
+    EXPECT_TRUE(having(answers[1]["nodes"], "picture", "logo_title_loading.png").is_null()) << "it is hidden";
+    EXPECT_EQ(having(answers[1]["nodes"], "class", "Button")["enabled"], true);
+
+    EXPECT_EQ(having(answers[2].at("events"), "name", "bgm_start.mp3")["kind"], "sound");
+    EXPECT_EQ(answers[3].at("events"), json::array());
+    EXPECT_GT(answers[4].at("objects"), answers[1]["nodes"].size());
+    EXPECT_GT(answers[4].at("draw_calls"), 0);
+    EXPECT_FALSE(having(answers[6].at("events"), "name", "voice_start01.mp3").is_null());
+}
+
+TEST_F(DriverTest, TheSeedAloneDecidesTheRunAndLookingChangesNothing) {
+    const auto lastTree = [](const std::string& seed, const std::string& look) {
+        return drive(TempFolder(), {"wait 5", look, "wait 20", "tree"}, {"--seed", seed}).back();
+    };
+    const json tree = lastTree("7", "cancel");
+    EXPECT_EQ(lastTree("7", "shot " + saves.path("look.png")), tree);
+    EXPECT_NE(lastTree("8", "cancel"), tree);
+}
+
+TEST_F(DriverTest, AShotIsOnePixelAPoint) {
+    EXPECT_EQ(drive(saves, {"wait 4", "shot " + saves.path("a shot.png")}, {"--width", "852"})[1]["ok"], true);
+    const auto image = engine::SdlImageDecoder().decode(engine::readFile(saves.path("a shot.png")).bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 852);
+    EXPECT_EQ(image->height, 1136);
+    EXPECT_GT(std::ranges::count(image->pixels, engine::Color{255, 82, 167}), 0) << "the title menu's pink";
+}
+
+TEST_F(DriverTest, TheWallClockMovesOnlyWhenTold) {
+    const auto savedDay = [&] {
+        return engine::parsePropertyList(engine::readFile(saves.path("ZOL_data_game")).bytes)
+            ->at("LoginDayLast")
+            .asInt();
+    };
+    drive(saves, {"wait 1"}, {"--clock", "1714953600"});
+    EXPECT_EQ(savedDay(), 20240506);
+
+    const auto answers = drive(saves, {"wait 3", "tree", "background", "wait 1", "clock 172800", "foreground", "tree"},
+                               {"--clock", "1714953600"});
+    EXPECT_EQ(savedDay(), 20240508);
+    EXPECT_EQ(answers[1], answers[6]) << "nothing moves in the background";
+}
+
+TEST_F(DriverTest, AMalformedCommandIsRefusedAndDoesNothing) {
+    std::vector<std::string> commands{"",        "dance",    "\xff\xfe", "wait",      "wait -1",
+                                      "wait 1x", "wait nan", "wait 1 2", "tap 1",     "tap 1 1e99",
+                                      "tree 1",  "type a",   "shot",     "answer no", "shot /no/such/folder.png"};
+    commands.push_back("tree");
+    const auto answers = drive(saves, commands);
+    for (std::size_t i = 0; i + 1 < commands.size(); ++i) {
+        EXPECT_EQ(answers[i]["ok"], false) << commands[i];
+        EXPECT_TRUE(answers[i].at("error").is_string());
+    }
+    EXPECT_EQ(answers.back().at("nodes"), json::array()) << "no frame has run";
+}
+
+}  // namespace
+}  // namespace zivrel::test

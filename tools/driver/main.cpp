@@ -1,0 +1,39 @@
+#include <iostream>
+
+#include "driver/Commands.h"
+#include "driver/HeadlessGame.h"
+#include "engine/backend/DeviceError.h"
+#include "engine/backend/System.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "host/desktop/CommandLine.h"
+#include "host/desktop/RequiredAssets.h"
+
+using namespace zivrel;
+
+int main(int argc, char** argv) {
+    constexpr double kLatestClock = 1e11;
+    driver::HeadlessGame::Options options;
+    CommandLine commandLine("zivrel-drive", "Runs Zivrel without a window: a command a line in, a line of JSON out.");
+    commandLine.parser().get_option("--data-dir")->required();
+    commandLine.parser().add_option("--seed", options.seed, "The source of all chance")->capture_default_str();
+    commandLine.parser()
+        .add_option("--clock", options.clock, "The wall clock at the start, in seconds since 1970")
+        ->check(CLI::Range(0.0, kLatestClock).description(""));
+    if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
+    options.dataDir = commandLine.dataDir;
+    options.width = commandLine.width;
+    options.services = !commandLine.noServices;
+
+    try {
+        checkRequiredAssets(engine::systemBackends());
+        driver::HeadlessGame game(options);
+        for (std::string line; !engine::director().hasEnded() && std::getline(std::cin, line);) {
+            std::cout << driver::execute(game, line) << std::endl;
+        }
+        game.quit();
+    } catch (const engine::DeviceError& error) {
+        engine::logError("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
