@@ -1,16 +1,21 @@
 #pragma once
 
-#include "core/CustomEvents.h"
-#include "toolkit/QJBaseLayer.h"
+#include "equip_shop/common/GridScreen.h"
 
 namespace zivrel {
 
-class ListLayer : public Creatable<ListLayer, QJBaseLayer> {
+/// The collection: every man on one tab and every boss man on the other. Those she has won open their profile.
+class ListLayer : public Creatable<ListLayer, GridScreen> {
 public:
-    using QJBaseLayer::init;
-    void init(int) {}
+    bool init() override;
+
     void setReplaceScenePreStart() {}
-    void setReplaceSceneDidFinish() { dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, true); }
+    void setReplaceSceneDidFinish();
+
+private:
+    void initCustomEvent();
+    void chechShowNew();
+    void showPopup(int id, bool nusi);
 };
 
 }  // namespace zivrel

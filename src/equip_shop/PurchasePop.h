@@ -1,9 +1,36 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/ui/Button.h"
 #include "toolkit/QJBasePopup.h"
 
 namespace zivrel {
 
-class PurchasePop : public Creatable<PurchasePop, QJBasePopup> {};
+/// Sells the point packs at the store's prices. It cannot be closed while a purchase is under way, and stays open after
+/// one. The purchase chain books the points and reports errors; this popup tells the screens to show the new total.
+class PurchasePop : public Creatable<PurchasePop, QJBasePopup> {
+public:
+    bool init() override;
+
+    /// `index` is the pack, from 0.
+    void startAppPurchase(int index);
+    void setMenuEnabled(bool enabled);
+
+private:
+    void initPopup();
+    void initPack(int index);
+    void initCustomEvent();
+    void checkGetItemPrice();
+    void updatePrice();
+    void updatePriceError();
+    void setEffectInIAP();
+    void hideEffectInIAP();
+    void callbackIapEndPurchase(int status);
+
+    std::vector<Button*> buttons_;
+    std::vector<Label*> prices_;
+    Node* overlay_ = nullptr;
+};
 
 }  // namespace zivrel

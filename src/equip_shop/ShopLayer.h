@@ -1,16 +1,34 @@
 #pragma once
 
-#include "core/CustomEvents.h"
-#include "toolkit/QJBaseLayer.h"
+#include "equip_shop/common/GridScreen.h"
+#include "equip_shop/shop/ShopItem.h"
 
 namespace zivrel {
 
-class ShopLayer : public Creatable<ShopLayer, QJBaseLayer> {
+class ShopScrollView;
+
+/// The shop: costumes and skills for points. Its cells and popups only ask; this screen opens the popups and is the one
+/// place where a purchase is booked.
+class ShopLayer : public Creatable<ShopLayer, GridScreen> {
 public:
-    using QJBaseLayer::init;
-    void init(int) {}
-    void setReplaceScenePreStart() {}
-    void setReplaceSceneDidFinish() { dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, true); }
+    using GridScreen::init;
+
+    /// Tab 1 is the costumes, any other the skills.
+    void init(int tab);
+
+    void setReplaceScenePreStart();
+    void setReplaceSceneDidFinish();
+
+private:
+    void initCustomEvent();
+    void chechShowNew();
+    void showItemPopup(ShopItem item);
+    void showMoneyPopup(ShopItem item);
+    void showVideoThanks(int reward);
+    void setPurchase(ShopItem item);
+
+    ShopScrollView* costumeGrid_ = nullptr;
+    ShopScrollView* skillGrid_ = nullptr;
 };
 
 }  // namespace zivrel

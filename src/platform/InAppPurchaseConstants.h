@@ -12,6 +12,14 @@ namespace zivrel {
 inline constexpr int MAX_IAP_ITEM = 5;
 inline constexpr std::array<int, MAX_IAP_ITEM> PURCHASE_ITEM_POINT_PAY{12000, 36000, 60000, 108000, 240000};
 inline constexpr std::array<int, MAX_IAP_ITEM> PURCHASE_ITEM_POINT_FREE{0, 24000, 72000, 180000, 360000};
+
+/// The paid and the free part together.
+inline constexpr std::array<int, MAX_IAP_ITEM> PURCHASE_ITEM_POINT = [] {
+    auto points = PURCHASE_ITEM_POINT_PAY;
+    for (int index = 0; index < MAX_IAP_ITEM; ++index) points[index] += PURCHASE_ITEM_POINT_FREE[index];
+    return points;
+}();
+
 inline const std::array<std::string, MAX_IAP_ITEM> IN_APP_PURCHASE_IDS{
     PACKAGE_NAME + std::string("item01"), PACKAGE_NAME + std::string("item02"), PACKAGE_NAME + std::string("item03"),
     PACKAGE_NAME + std::string("item04"), PACKAGE_NAME + std::string("item05"),

@@ -1,0 +1,115 @@
+#include "equip_shop/PurchasePop.h"
+
+#include "core/Game.h"
+#include "engine/ui/MessageBox.h"
+#include "equip_shop/common/Pieces.h"
+#include "platform/InAppPurchaseForCustom.h"
+#include "toolkit/QJUtil.h"
+
+namespace zivrel {
+namespace {
+
+// A pack's row has the pack's index for its tag.
+enum Tag { kTagBuy = 5, kTagClose = 6, kTagPoints = 8, kTagBonus = 9, kTagPrice = 11, kTagOverlay = 12 };
+enum Depth { kZContent = 1, kZOverlay = 100 };
+
+constexpr float kWindowY = 650;
+constexpr float kTopRowY = 529;
+constexpr float kRowPitch = 111;
+constexpr Color kOverlayColor = color::kBlack.withAlpha(150);
+
+constexpr char TXT_ERROR_IAP_PRICE[] = "通信エラー";
+
+}  // namespace
+
+bool PurchasePop::init() {
+    QJBasePopup::init(ModalType::Modal);
+    initPopup();
+    for (int index = 0; index < MAX_IAP_ITEM; ++index) initPack(index);
+    initCustomEvent();
+    checkGetItemPrice();
+    return true;
+}
+
+void PurchasePop::initPopup() {
+    setBackLayerColor();
+    Node* window = setPopup("pop_l.png", true, ShowType::Scale, kWindowY);
+    window->addChild(createOverlay("pop_l_purchase.png"));
+    buttons_.push_back(window->addChild(QJUI::createButtonPopClose(window), kZContent, kTagClose));
+    buttons_.back()->onClick([this] { startClosePopup(); });
+}
+
+void PurchasePop::initPack(int index) {
+    const Vec2 center{getPopup()->getContentSize().width / 2, kTopRowY - kRowPitch * index};
+    Node* row = QJUI::createSprite("flame_pop_purchase.png", center, anchor::kCenter);
+    getPopup()->addChild(row, kZContent, index);
+
+    buttons_.push_back(row->addChild(QJUI::createButtonIapPopPurchase({363, 38}), kZContent, kTagBuy));
+    buttons_.back()->onClick([this, index] { startAppPurchase(index); });
+
+    const std::string points = pointsText(PURCHASE_ITEM_POINT[index]);
+    row->addChild(createText(points, {100, 71}, 25, color::kBlue, anchor::kLeft), kZContent, kTagPoints);
+    prices_.push_back(row->addChild(createText("", {305, 71}, 25, color::kBlack, anchor::kLeft), kZContent, kTagPrice));
+
+    if (PURCHASE_ITEM_POINT_FREE[index] == 0) return;
+    const std::string paid = format("(購入分{}", pointsText(PURCHASE_ITEM_POINT_PAY[index]));
+    const std::string bonus = format("＋ 無料配布分 {})", pointsText(PURCHASE_ITEM_POINT_FREE[index]));
+    row->addChild(createText(paid, {100, 49}, 12, color::kBlack, anchor::kLeft), kZContent, kTagBonus);
+    row->addChild(createText(bonus, {278, 34}, 12, color::kBlack, anchor::kRight), kZContent, kTagBonus);
+}
+
+void PurchasePop::initCustomEvent() {
+    listen(CALLBACK_IAP_PRICE_FOR_POP, [this] { updatePrice(); });
+    listen(CALLBACK_IAP_FOR_POP, [this](const Value& status) { callbackIapEndPurchase(status.asInt()); });
+}
+
+void PurchasePop::checkGetItemPrice() {
+    if (getIAP()->isPriceGetEnd()) return updatePrice();
+    updatePriceError();
+    getIAP()->requestAppPurchasePrice();
+}
+
+void PurchasePop::updatePrice() {
+    for (int index = 0; index < MAX_IAP_ITEM; ++index) {
+        std::string price = getIAP()->getPurchasePrice(index);
+        prices_[index]->setString(QJUtil::replaceWordInString(price, "¥", "￥"));
+    }
+}
+
+void PurchasePop::updatePriceError() {
+    for (Label* price : prices_) price->setString(TXT_ERROR_IAP_PRICE);
+}
+
+void PurchasePop::startAppPurchase(int index) {
+    if (!getMoM()->checkAddMoney(PURCHASE_ITEM_POINT[index])) {
+        return showMessageBox("ポイントをこれ以上購入できません", "");
+    }
+    setEffectInIAP();
+    setMenuEnabled(false);
+    getIAP()->putAppPurchase(index);
+}
+
+void PurchasePop::callbackIapEndPurchase(int status) {
+    if (status == IAP_RTN_SUCCESS) {
+        dispatchEvent(CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY);
+        dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
+        dispatchEvent(CUSTOM_EVENT_PURCHASE_END_UPDATE);
+    }
+    hideEffectInIAP();
+    setMenuEnabled(true);
+}
+
+void PurchasePop::setMenuEnabled(bool enabled) {
+    for (Button* button : buttons_) QJUI::buttonSetEnable(button, enabled);
+}
+
+void PurchasePop::setEffectInIAP() {
+    if (!overlay_) overlay_ = addChild(QJUI::createColorLayerFull(kOverlayColor), kZOverlay, kTagOverlay);
+    overlay_->setVisible(true);
+}
+
+void PurchasePop::hideEffectInIAP() {
+    if (overlay_) overlay_->setVisible(false);
+}
+
+}  // namespace zivrel
