@@ -13,22 +13,42 @@ PADDING = 8
 """Clear pixels about every picture, so that smaller mipmap levels do not bleed into their neighbours."""
 
 
-def _skyline(sizes, width):
-    """Drops each box, tallest first, into the highest gap. Returns the corners by name and the height used."""
-    levels = [(0, 0)]  # Each level is (x, y) and reaches to the x of the next.
+def _contains(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
+
+
+def _carve(spaces, taken):
+    """The largest free rectangles that remain once `taken` is filled. Each is (left, top, right, bottom)."""
+    x0, y0, x1, y1 = taken
+    untouched = []
+    pieces = set()
+    for left, top, right, bottom in spaces:
+        if x0 >= right or x1 <= left or y0 >= bottom or y1 <= top:
+            untouched.append((left, top, right, bottom))
+        else:
+            around = (
+                (left, top, x0, bottom),
+                (x1, top, right, bottom),
+                (left, top, right, y0),
+                (left, y1, right, bottom),
+            )
+            pieces.update(piece for piece in around if piece[0] < piece[2] and piece[1] < piece[3])
+    rivals = [*untouched, *pieces]
+    return untouched + [piece for piece in pieces if not any(it != piece and _contains(it, piece) for it in rivals)]
+
+
+def _fill(sizes, width, height):
+    """Puts each box, tallest first, as high and then as far left as it fits. Returns the corners by name, or None."""
+    spaces = [(0, 0, width, height)]
     corners = {}
     for name, (w, h) in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0], item[0])):
-        y, x = min(
-            (max(top for start, top in levels[index:] if start < left + w), left)
-            for index, (left, _) in enumerate(levels)
-            if left + w <= width
-        )
+        fitting = [(top, left) for left, top, right, bottom in spaces if right - left >= w and bottom - top >= h]
+        if not fitting:
+            return None
+        y, x = min(fitting)
         corners[name] = (x, y)
-        resumed = [top for start, top in levels if start <= x + w][-1]
-        before = [level for level in levels if level[0] < x]
-        after = [level for level in levels if level[0] > x + w]
-        levels = [*before, (x, y + h), (x + w, resumed), *after]
-    return corners, max((corners[name][1] + h for name, (_, h) in sizes.items()), default=0)
+        spaces = _carve(spaces, (x, y, x + w, y + h))
+    return corners
 
 
 def arrange(sizes):
@@ -36,16 +56,15 @@ def arrange(sizes):
     padded = {name: (w + PADDING, h + PADDING) for name, (w, h) in sizes.items()}
     room = MAX_SIDE - PADDING
     widest = max((w for w, _ in padded.values()), default=0)
-    if widest > room:
-        return None
     side = math.sqrt(sum(w * h for w, h in padded.values()))
     layouts = []
-    for width in sorted({min(room, max(widest, int(side * tenths / 10))) for tenths in range(7, 18)}):
-        corners, height = _skyline(padded, width)
-        used = max((corners[name][0] + w for name, (w, _) in padded.items()), default=0)
-        if height <= room:
+    for width in sorted({min(room, max(widest, int(side * tenths / 10))) for tenths in range(4, 25)}):
+        corners = _fill(padded, width, room)
+        if corners is not None:
+            right = max((corners[name][0] + w for name, (w, _) in padded.items()), default=0)
+            bottom = max((corners[name][1] + h for name, (_, h) in padded.items()), default=0)
             inset = {name: (x + PADDING, y + PADDING) for name, (x, y) in corners.items()}
-            layouts.append(((used + PADDING, height + PADDING), inset))
+            layouts.append(((right + PADDING, bottom + PADDING), inset))
     return min(layouts, key=lambda layout: math.prod(layout[0]), default=None)
 
 
