@@ -39,8 +39,10 @@ def clock():
 
 def chevrons():
     """Two arrowheads that point apart."""
-    return join(polygon([(MIDDLE + side * 8, 22), (MIDDLE + side * 43, MIDDLE), (MIDDLE + side * 8, 74)], WHITE, RIM)
-                for side in (-1, 1))
+    return join(
+        polygon([(MIDDLE + side * 8, 22), (MIDDLE + side * 43, MIDDLE), (MIDDLE + side * 8, 74)], WHITE, RIM)
+        for side in (-1, 1)
+    )
 
 
 def burst():
