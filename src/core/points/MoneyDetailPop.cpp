@@ -1,9 +1,9 @@
 #include "core/points/MoneyDetailPop.h"
 
+#include "core/Controls.h"
 #include "core/InitScene.h"
 #include "core/save/GameDM.h"
 #include "toolkit/QJUI.h"
-#include "toolkit/QJUtil.h"
 
 namespace zivrel {
 namespace {
@@ -50,7 +50,7 @@ void MoneyDetailPop::initContents() {
 }
 
 void MoneyDetailPop::addBalanceRow(const std::string& caption, int points, float y) {
-    const std::string value = QJUtil::convertCommaSeparatedNumberLongLong(points) + " pt";
+    const std::string value = pointsText(points);
     Node* window = getPopup();
     window->addChild(QJUI::createLabel(caption, {kCaptionRight, y}, kRowSize, ORG_FONT, color::kBlue, anchor::kRight));
     window->addChild(QJUI::createLabel(value, {kValueLeft, y}, kRowSize, ORG_FONT, color::kBlue, anchor::kLeft));

@@ -2,6 +2,7 @@
 
 #include "core/AudioEngineVT.h"
 #include "core/BuildSettings.h"
+#include "core/Controls.h"
 #include "core/InitScene.h"
 #include "core/TransScenes.h"
 #include "core/title/AsyncImageLoad.h"
@@ -94,12 +95,7 @@ void TitleMenuLayer::startCharaAction() {
 
 void TitleMenuLayer::showMenu() {
     Layer* row = addChild(Layer::create(), kZButtons, kTagButtons);
-    const auto addButton = [row](Button* button, void (*act)()) {
-        row->addChild(button)->onClick([act] {
-            gam()->seButton();
-            act();
-        });
-    };
+    const auto addButton = [row](Button* button, void (*act)()) { onPress(row->addChild(button), act); };
     const float x = visibleSize().width / 2;
     addButton(QJUI::createButtonTitleTwitter({x - kButtonSpacing, kButtonY}),
               [] { SNSCustom::postTwitter(kPromotion, false); });

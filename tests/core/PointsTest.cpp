@@ -1,0 +1,206 @@
+#include <climits>
+#include <cstdlib>
+
+#include "core/Game.h"
+#include "core/points/HttpConnectCustom.h"
+#include "core/points/MoneyDetailPop.h"
+#include "engine/scene/Director.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace zivrel::test {
+namespace {
+
+using namespace testing;
+using Reply = LoopbackServer::Reply;
+using Manner = Reply::Manner;
+
+constexpr char kKey[] = "0123456789abcdefghijABCDEFGHIJ0123456789";
+
+/// Stays on the title, where nothing sends a record unasked.
+class PointsTest : public GameTest {
+protected:
+    PointsTest() {
+        service.replyAlways({"0"});
+        setenv("ZIVREL_POINTS_URL", service.url("/v1/point").c_str(), true);
+        setenv("ZIVREL_POINTS_KEY", kKey, true);
+    }
+    ~PointsTest() override {
+        unsetenv("ZIVREL_POINTS_URL");
+        unsetenv("ZIVREL_POINTS_KEY");
+        setLogLevel(LogLevel::Error);
+    }
+
+    static void setBalances(int paid, int free) {
+        gdm()->setMoneyPurchase(paid);
+        gdm()->setMoneyLocal(free);
+    }
+    static std::pair<int, int> balances() { return {gdm()->getMoneyPurchase(), gdm()->getMoneyLocal()}; }
+
+    /// The points of the records in the queue on disk.
+    std::vector<int> queued() const {
+        std::vector<int> points;
+        for (const engine::Value queue = saved("SendMoneyData"); const engine::Value& record : queue.asVector()) {
+            points.push_back(numberAfter(record.asString(), ','));
+        }
+        return points;
+    }
+
+    /// The points of the requests that the service has had.
+    std::vector<int> received() const {
+        std::vector<int> points;
+        for (const auto& request : service.requests()) points.push_back(numberAfter(request.body, ':'));
+        return points;
+    }
+
+    void letRepliesArrive() { wait(0.1); }
+
+    LoopbackServer service;
+
+private:
+    static int numberAfter(const std::string& text, char last) { return std::stoi(text.substr(text.rfind(last) + 1)); }
+};
+
+TEST_F(PointsTest, SpendingTakesPaidPointsFirstAndReportsOnlyThose) {
+    struct Case {
+        int paid, free, cost;
+        bool spent;
+        std::pair<int, int> left;
+    };
+    start();
+    for (const Case& c :
+         {Case{300, 500, 200, true, {100, 500}}, Case{100, 500, 250, true, {0, 350}}, Case{0, 500, 500, true, {0, 0}},
+          Case{100, 500, 601, false, {100, 500}}, Case{100, 500, 0, true, {100, 500}}}) {
+        setBalances(c.paid, c.free);
+        EXPECT_EQ(getMoM()->deleteMoney(c.cost), c.spent) << c.cost;
+        EXPECT_EQ(balances(), c.left) << c.cost;
+    }
+    letRepliesArrive();
+    EXPECT_THAT(received(), ElementsAre(-200, -100));
+}
+
+TEST_F(PointsTest, TheSumStopsAtTheCapAndNeverOverflows) {
+    start();
+    setBalances(1000, MAX_MONEY - 1999);
+    EXPECT_TRUE(getMoM()->checkAddMoney(999));
+    EXPECT_FALSE(getMoM()->checkAddMoney(1000));
+    EXPECT_FALSE(getMoM()->checkAddMoney(INT_MAX));
+    getMoM()->addMoneyPurchase(12000, 1);
+    getMoM()->addMoneyPurchase(500, 2);
+    getMoM()->addMoneyLocal(INT_MAX);
+    EXPECT_THAT(balances(), Pair(1999, MAX_MONEY - 1999));
+
+    setBalances(INT_MAX, INT_MAX);
+    EXPECT_EQ(getMoM()->getMoney(), INT_MAX);
+    getMoM()->addMoneyPurchase(1, 1);
+    EXPECT_THAT(balances(), Pair(INT_MAX, INT_MAX));
+    letRepliesArrive();
+    EXPECT_THAT(received(), ElementsAre(999));
+}
+
+TEST_F(PointsTest, TheRequestIsWhatTheServiceReadsAndTheKeyStaysOutOfTheLog) {
+    std::tm local{.tm_sec = 9, .tm_min = 8, .tm_hour = 7, .tm_mday = 6, .tm_mon = 4, .tm_year = 124, .tm_isdst = -1};
+    const std::time_t now = std::mktime(&local);
+    options.clock = static_cast<double>(now);
+    start();
+    std::string log;
+    setLogLevel(LogLevel::Debug);
+    setLogSink([&](LogLevel, std::string_view line) { log += line; });
+
+    gdm()->setUserId("17149793290012345");
+    getMoM()->addMoneyPurchase(1200, 2);
+    getMoM()->deleteMoney(200);
+    EXPECT_EQ(saved("SendMoneyData")[1].asString(), format("{}002,2024-05-06 07:08:09,0,-200", now));
+    letRepliesArrive();
+    setLogSink(nullptr);
+    setLogLevel(LogLevel::Error);
+
+    const auto request = service.requests().at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/v1/point");
+    EXPECT_THAT(request.headers,
+                IsSupersetOf<std::string>(
+                    {"Content-Type: application/json", "Accept: application/json", format("x-api-key: {}", kKey)}));
+    EXPECT_EQ(request.body, R"({"dt_tm": 2024-05-06 07:08:09,"user_id": 17149793290012345,"success_flag": 1,)"
+                            R"("product_id": 2,"user_state": 0,"auto_update": 0,"point": 1200})");
+    EXPECT_THAT(log, AllOf(HasSubstr(request.body), Not(HasSubstr(kKey))));
+}
+
+TEST_F(PointsTest, AnyFailureSendsTheRecordToTheBackUntilItIsAccepted) {
+    const Reply failures[] = {{"1"},
+                              {"  2"},
+                              {""},
+                              {"<html>Please sign in</html>"},
+                              {"4294967296"},
+                              {"0", 500},
+                              {.manner = Manner::HangUp},
+                              {.manner = Manner::Hang}};
+    for (const Reply& failure : failures) service.replyOnce(failure);
+    start();
+    getMoM()->addMoneyPurchase(1, 1);
+    getMoM()->addMoneyPurchase(2, 1);
+
+    std::vector expected{1, 2};
+    for (const Reply& failure : failures) {
+        getMoM()->checkUploadData();
+        letRepliesArrive();
+        std::swap(expected[0], expected[1]);
+        EXPECT_EQ(queued(), expected) << failure.body;
+    }
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+    EXPECT_THAT(queued(), IsEmpty());
+    EXPECT_THAT(received(), ElementsAre(1, 2, 1, 2, 1, 2, 1, 2, 1, 2));
+}
+
+TEST_F(PointsTest, AKillLosesNoRecordAndRepeatsNoneThatWasAccepted) {
+    service.replyOnce({"0"});
+    service.replyOnce({.manner = Manner::Hang});
+    start();
+    getMoM()->addMoneyPurchase(500, 1);
+    getMoM()->deleteMoney(30);
+    runFrame();
+    ASSERT_TRUE(service.awaitRequests(2));
+
+    start();
+    EXPECT_EQ(getMoM()->getMoney(), 470);
+    EXPECT_THAT(queued(), ElementsAre(-30));
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+
+    start();
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+    EXPECT_THAT(received(), ElementsAre(500, -30, -30));
+}
+
+TEST_F(PointsTest, RecordsWaitForAnAddressAndMalformedOnesDoNotHoldThemUp) {
+    unsetenv("ZIVREL_POINTS_URL");
+    start();
+    getMoM()->addMoneyPurchase(500, 1);
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+    EXPECT_THAT(queued(), ElementsAre(500));
+    EXPECT_THAT(errors, IsEmpty());
+
+    gdm()->setSendMoneyDataAll({"1,time,2", "", ",time,1,5", ValueMap(), gdm()->getSendMoneyDataBegin()});
+    setenv("ZIVREL_POINTS_URL", service.url().c_str(), true);
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+    EXPECT_THAT(received(), ElementsAre(500));
+    EXPECT_THAT(queued(), IsEmpty());
+    EXPECT_THAT(errors, SizeIs(4));
+}
+
+TEST_F(PointsTest, TheDetailPopupShowsBothBalancesUntilItIsTouched) {
+    startAtTitle();
+    setBalances(1234567, 0);
+    director().getRunningScene()->addChild(MoneyDetailPop::create())->startShowPopup();
+    wait(0.5);
+    EXPECT_THAT(texts(), ElementsAre("有料分：", "1,234,567 pt", "無料分：", "0 pt", "ポイント取得詳細"));
+    tap(withPicture("pop_s.png"));
+    EXPECT_FALSE(shows(ofClass("MoneyDetailPop")));
+}
+
+}  // namespace
+}  // namespace zivrel::test

@@ -1,0 +1,206 @@
+#include <climits>
+#include <filesystem>
+
+#include "core/Game.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "support/EngineTest.h"
+
+namespace zivrel::test {
+namespace {
+
+using namespace testing;
+
+constexpr char kMain[] = "ZOL_data_main";
+constexpr char kGame[] = "ZOL_data_game";
+constexpr char kGarbage[] = "<?xml version=\"1.0\"?><plist><dict><key>MapNow</ke";
+
+class SaveDataTest : public EngineTest {
+protected:
+    void put(const std::string& file, const ValueMap& entries) { folder.write(file, formatPropertyList(entries)); }
+    std::string bytes(const std::string& file) { return readFile(folder.path(file)).bytes; }
+    ValueMap entries(const std::string& file) { return parsePropertyList(bytes(file)).value(); }
+
+    void putWallet() {
+        put(kGame, {{"MoneyLocal", "70"},
+                    {"MoneyPurchase", "12000"},
+                    {"UserId", "17149793290012345"},
+                    {"SendMoneyData", ValueVector{"1,time,1,12000"}},
+                    {"EquipCostume", "5"}});
+    }
+};
+
+TEST_F(SaveDataTest, FirstStartWritesEveryDefault) {
+    GameDM::create();
+
+    ValueMap main{{"DBVersion", "19"}, {"MapNow", "1"},      {"UnlockMap", "1"}, {"UnlockCostume", "3"},
+                  {"GetCostume", "1"}, {"UnlockSkill", "3"}, {"GetSkill", "1"}};
+    for (const char* key :
+         {"InitializePlay", "UnlockMapNew", "UnlockMapEvent", "UnlockStageEvent", "GetMensNew", "GetMensNew2",
+          "GetMensNusiNew", "UnlockCostumeNew", "GetCostumeNew", "UnlockSkillNew", "GetSkillNew"}) {
+        main[key] = "0";
+    }
+    for (int map = 1; map <= 6; ++map) {
+        main[format("UnlockStage{}", map)] = "1";
+        main[format("UnlockStageNew{}", map)] = "0";
+        for (int stage = 1; stage <= (map < 6 ? 4 : 1); ++stage) {
+            main[format("GetStageStar{}{}", map, stage)] = main[format("GetStageStarNew{}{}", map, stage)] = "0";
+        }
+    }
+    for (int id = 1; id <= 41; ++id) main[format("MensGetCount{}", id)] = "0";
+    for (int id = 1; id <= 20; ++id) main[format("MensNusiGetCount{}", id)] = "0";
+    EXPECT_EQ(bytes(kMain), formatPropertyList(main));
+
+    ValueMap game{{"EquipCostume", "1"}, {"EquipSkill1", "1"}, {"BgmOn", "1"}, {"SendMoneyData", ValueVector()}};
+    for (const char* key :
+         {"MoneyLocal", "MoneyPurchase", "EquipSkill2", "EquipSkill3", "MissionClear", "LoginDayLast", "LoginDayCount",
+          "TutorialShow", "TutorialGuide", "MovieAdTime", "UserId", "ShowEnemyNusiFlag"}) {
+        game[key] = "0";
+    }
+    for (int id = 1; id <= 18; ++id) game[format("CostumeStress{}", id)] = "0";
+    EXPECT_EQ(bytes(kGame), formatPropertyList(game));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SaveDataTest, ChangesReachOnlyTheirOwnKeyAndOnlyWhenTheirFileIsSaved) {
+    GameDM* save = GameDM::create();
+    ValueMap main = entries(kMain);
+    const std::string gameBefore = bytes(kGame);
+
+    save->setGetStageStar(2, 3, 4, true);
+    save->setMensGetCount(12, 3);
+    save->setUnlockCostume(1, false);
+    save->setGetCostume(0, true);
+    save->setGetCostume(32, true);
+    save->setBgmOn(false);
+    EXPECT_EQ(entries(kMain), main);
+
+    save->saveMainData();
+    main["GetStageStar23"] = "8";
+    main["MensGetCount12"] = "3";
+    main["UnlockCostume"] = "2";
+    EXPECT_EQ(bytes(kMain), formatPropertyList(main));
+    EXPECT_EQ(bytes(kGame), gameBefore);
+
+    save->saveGameData();
+    GameDM* reloaded = GameDM::create();
+    EXPECT_TRUE(reloaded->isGetStageStar(2, 3, 4));
+    EXPECT_FALSE(reloaded->isGetStageStar(2, 3, 3));
+    EXPECT_FALSE(reloaded->isBgmOn());
+}
+
+TEST_F(SaveDataTest, EveryManHasANewMarkOfHisOwn) {
+    GameDM* save = GameDM::create();
+    for (int marked = 1; marked <= MAX_MENS; ++marked) {
+        save->setGetMensNew(marked, true);
+        for (int id = 1; id <= MAX_MENS; ++id) ASSERT_EQ(save->isGetMensNew(id), id == marked) << marked << ", " << id;
+        save->setGetMensNew(marked, false);
+    }
+    save->setGetMensNew(31, true);
+    save->setGetMensNew(33, true);
+    save->saveMainData();
+    EXPECT_EQ(entries(kMain)["GetMensNew"].asString(), "1073741824");
+    EXPECT_EQ(entries(kMain)["GetMensNew2"].asString(), "2");
+}
+
+TEST_F(SaveDataTest, AMissingEmptyOrOldMainFileResetsEverything) {
+    const std::optional<std::string> mainFiles[] = {
+        std::nullopt, "", formatPropertyList({}),
+        formatPropertyList({{"DBVersion", "18"}, {"MapNow", "3"}, {"Stale", "7"}})};
+    for (const auto& main : mainFiles) {
+        SCOPED_TRACE(main.value_or("missing"));
+        if (main) folder.write(kMain, *main);
+        putWallet();
+        GameDM::create();
+        EXPECT_EQ(entries(kMain)["DBVersion"].asString(), "19");
+        EXPECT_EQ(entries(kMain)["MapNow"].asString(), "1");
+        EXPECT_EQ(entries(kGame)["MoneyPurchase"].asString(), "0");
+        EXPECT_THAT(entries(kGame)["SendMoneyData"].asVector(), IsEmpty());
+    }
+    EXPECT_EQ(entries(kMain)["Stale"].asString(), "7");
+}
+
+TEST_F(SaveDataTest, AnUnreadableMainFileIsKeptAndCostsNoPoints) {
+    folder.write(kMain, kGarbage);
+    putWallet();
+    GameDM::create();
+    EXPECT_EQ(bytes("ZOL_data_main.unreadable"), kGarbage);
+
+    // Once more, so that the first copy is not what gets overwritten.
+    folder.write(kMain, "?");
+    GameDM::create();
+    EXPECT_EQ(bytes("ZOL_data_main.unreadable"), kGarbage);
+    EXPECT_EQ(bytes("ZOL_data_main.unreadable2"), "?");
+
+    GameDM* save = GameDM::create();
+    EXPECT_EQ(save->getMoneyLocal(), 70);
+    EXPECT_EQ(save->getMoneyPurchase(), 12000);
+    EXPECT_EQ(save->getUserId(), "17149793290012345");
+    EXPECT_EQ(save->getSendMoneyDataBegin(), "1,time,1,12000");
+    EXPECT_EQ(save->getEquipCostume(), 1) << "she no longer owns the other one";
+}
+
+TEST_F(SaveDataTest, AnUnreadableGameFileIsKeptAndCostsNoProgress) {
+    put(kMain, {{"DBVersion", "19"}, {"UnlockMap", "4"}});
+    folder.write(kGame, kGarbage);
+    GameDM::create()->saveDataAll();
+    EXPECT_EQ(bytes("ZOL_data_game.unreadable"), kGarbage);
+    EXPECT_EQ(entries(kMain)["UnlockMap"].asString(), "4");
+    EXPECT_EQ(entries(kGame)["EquipSkill1"].asString(), "1");
+}
+
+TEST_F(SaveDataTest, AValueOfTheWrongKindOrOutsideItsTableFallsBackAlone) {
+    put(kMain, {{"DBVersion", 19},
+                {"MapNow", "7"},
+                {"UnlockMap", 3},
+                {"UnlockMapNew", "-1"},
+                {"UnlockStageEvent", "5"},
+                {"GetCostume", "many"},
+                {"UnlockStage2", ValueVector{"3"}},
+                {"MensGetCount1", "99999999999"}});
+    put(kGame, {{"EquipCostume", "19"},
+                {"EquipSkill1", "16"},
+                {"EquipSkill2", "15"},
+                {"BgmOn", "-1"},
+                {"MoneyLocal", 12.0},
+                {"MoneyPurchase", "-5"},
+                {"SendMoneyData", "text"},
+                {"UserId", "1,\"point\": 9"}});
+    GameDM* save = GameDM::create();
+
+    EXPECT_EQ(save->getMapNow(), 1);
+    EXPECT_EQ(save->getUnlockMap(), 3);
+    EXPECT_EQ(save->getUnlockMapNew(), 0);
+    EXPECT_EQ(save->getUnlockStageEvent(), 0);
+    EXPECT_EQ(save->getGetCostumeBit(), 1);
+    EXPECT_EQ(save->getUnlockStageBit(2), 1);
+    EXPECT_EQ(save->getMensGetCount(1), INT_MAX);
+    EXPECT_EQ(save->getEquipCostume(), 1);
+    EXPECT_EQ(save->getEquipSkill(1), 1);
+    EXPECT_EQ(save->getEquipSkill(2), 15);
+    EXPECT_FALSE(save->isBgmOn());
+    EXPECT_EQ(save->getMoneyLocal(), 12);
+    EXPECT_EQ(save->getMoneyPurchase(), 0);
+    EXPECT_EQ(save->getUserId(), "0");
+    save->saveGameData();
+    EXPECT_EQ(entries(kGame)["SendMoneyData"], engine::Value(ValueVector()));
+}
+
+TEST_F(SaveDataTest, AFailedSaveLeavesTheOldFileAndIsMadeUpByTheNext) {
+    GameDM* save = GameDM::create();
+    const std::string before = bytes(kGame);
+    const std::string blocked = folder.path("ZOL_data_game.tmp");
+    std::filesystem::create_directory(blocked);
+
+    save->setMoneyLocal(5);
+    save->saveGameData();
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Data Save:[Faild!!]:")));
+    EXPECT_EQ(bytes(kGame), before);
+
+    std::filesystem::remove(blocked);
+    save->saveGameData();
+    EXPECT_EQ(GameDM::create()->getMoneyLocal(), 5);
+}
+
+}  // namespace
+}  // namespace zivrel::test
