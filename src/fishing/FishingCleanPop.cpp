@@ -1,10 +1,10 @@
 #include "fishing/FishingCleanPop.h"
 
+#include "core/Controls.h"
 #include "core/Game.h"
 #include "platform/RewardedVideo.h"
 #include "toolkit/ParticleController.h"
 #include "toolkit/QJUI.h"
-#include "toolkit/QJUtil.h"
 
 namespace zivrel {
 namespace {
@@ -58,10 +58,6 @@ Vec2 centerAt(const Node* window, float y) {
     return {window->getContentSize().width / 2, y};
 }
 
-std::string pointsText(int points) {
-    return QJUtil::convertCommaSeparatedNumber(points) + " pt";
-}
-
 }  // namespace
 
 bool FishingCleanPop::init() {
@@ -104,10 +100,7 @@ void FishingCleanPop::initMenu() {
 }
 
 Button* FishingCleanPop::addButton(Button* button, int tag, void (FishingCleanPop::*press)()) {
-    button->onClick([this, press] {
-        gam()->seButton();
-        (this->*press)();
-    });
+    onPress(button, std::bind_front(press, this));
     return buttons_.emplace_back(getPopup()->addChild(button, kZContent, tag));
 }
 
