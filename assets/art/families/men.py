@@ -7,9 +7,9 @@ from kit.men.faces import FLEEING, INTERESTED, NEUTRAL, PUT_OFF, SMITTEN
 from kit.men.figure import CANVAS, draw_body, draw_head, draw_portrait
 from kit.men.pen import flat, twinkle
 from kit.men.townsmen import MEN
-from kit.palette import BUTTER, FLAME, GOLD, RED
+from kit.palette import BUTTER, FLAME, GOLD, RED, WHITE
 from kit.picture import Picture
-from kit.svg import join, path, place, silhouette
+from kit.svg import join, path, place, silhouette, sticker
 
 POSES = (STAND, STRIDE, PASS)
 EXPRESSIONS = (NEUTRAL, PUT_OFF, INTERESTED, SMITTEN, FLEEING)
@@ -17,6 +17,7 @@ LAST_ON_FIRST_HEAD_SHEET = 21
 FLAME_CANVAS = (260, 380)
 ICON_CANVAS = (64, 76)
 TITLE_CANVAS = (96, 136)
+TITLE_BORDER = 6
 UNCAUGHT = "#bca6bc"
 
 # The tips of the tongues in each frame of the flame, from left to right.
@@ -66,8 +67,11 @@ def _icons():
 
 
 def _title_prince():
-    drawings = {f"body{PRINCE:03}{pose:02}": draw_body(MEN[PRINCE], pose) for pose in POSES}
-    drawings[f"head{PRINCE:03}{NEUTRAL:02}"] = draw_head(MEN[PRINCE], NEUTRAL)
+    head = draw_head(MEN[PRINCE], NEUTRAL)
+    drawings = {f"head{PRINCE:03}{NEUTRAL:02}": head}
+    for pose in POSES:
+        # The body carries the border of the whole figure: one around the head alone would cross his neck.
+        drawings[f"body{PRINCE:03}{pose:02}"] = sticker(WHITE, TITLE_BORDER, draw_body(MEN[PRINCE], pose), head)
     for name, drawing in drawings.items():
         small = place(0, 0, drawing, scale=TITLE_CANVAS[0] / CANVAS[0])
         yield Picture(f"chara_title_enemy_{name}.png", "tex_ui_top", TITLE_CANVAS, small)

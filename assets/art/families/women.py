@@ -1,8 +1,8 @@
 """The heroine's sprites, her costumes on their dress form, and the crowd girls."""
 
-from kit.palette import GOLD, SAND
+from kit.palette import GOLD, SAND, WHITE
 from kit.picture import Picture
-from kit.svg import join, place, tube
+from kit.svg import join, place, sticker, tube
 from kit.women.cast import FACES, GIRLS, POSES, girl, heroine, heroine_face
 from kit.women.figure import Build, dress_form
 from kit.women.pen import cel, disc, inked
@@ -16,6 +16,7 @@ COSTUME_CANVAS = (200, 270)
 DISPLAY_SQUEEZE = {18: 0.83}  # At full width the ball gown would run under its description in the shop.
 COSTUMES_PER_SHEET = 4
 TITLE_FACES = {1: 1, 2: 6}
+TITLE_BORDER = 8  # Sets her off from her own large picture, across which she strolls.
 WALK = (0, 1, 2)
 
 ON_DISPLAY = Pose((Arm((-42, 60), (-56, 102)), Arm((42, 60), (56, 102))))
@@ -44,7 +45,8 @@ def pictures():
 
     small = TITLE_CANVAS[1] / HEROINE_CANVAS[1]
     for pose in WALK:
-        yield standing(f"chara_title_main001{pose:02}.png", "tex_ui_top", TITLE_CANVAS, heroine(1, pose, None), small)
+        bordered = sticker(WHITE, TITLE_BORDER, heroine(1, pose, None))
+        yield standing(f"chara_title_main001{pose:02}.png", "tex_ui_top", TITLE_CANVAS, bordered, small)
     for number, face in TITLE_FACES.items():
         yield standing(f"chara_title_main_face{number:02}.png", "tex_ui_top", TITLE_CANVAS, heroine_face(face), small)
 
