@@ -1,25 +1,11 @@
 """The battle's dream of a town with its road through the sky, and the promenade under the map."""
 
-from kit.palette import BLUSH, BUTTER, CANDY, CREAM, GOLD, LILAC, MINT, PETAL, PINK, PLUM, ROSE, SAND, WHITE
-from kit.picture import LOOSE, Picture
+from kit.flourishes import scatter
+from kit.palette import BLUSH, BUTTER, CANDY, CREAM, GOLD, LILAC, MINT, PETAL, PINK, PLUM, ROSE, SAND, SKY, WHITE
+from kit.picture import HEIGHT, LOOSE, MIDDLE, WIDTH, Picture
 from kit.places import buildings, plants, street
-from kit.places.floors import HEIGHT, MIDDLE, WIDTH
-from kit.places.forms import (
-    arrange,
-    cycle,
-    ellipse,
-    garland,
-    glow,
-    heart,
-    patch,
-    path,
-    puff,
-    rect,
-    scatter,
-    stroke,
-    wash,
-)
-from kit.svg import both_sides, clip, fade, join, place, rays, smooth, sparkle
+from kit.places.forms import arrange, cycle, ellipse, garland, heart, path, puff, rect, stroke
+from kit.svg import both_sides, clip, fade, glow, join, place, rays, slab, smooth, sparkle, wash
 
 ROAD = [(976, 646), (852, 600), (646, 540), (340, 418), (206, 404)]
 """Where the man's feet go, and at its end the heroine's."""
@@ -51,7 +37,7 @@ def battle_sky():
         buildings.skyline(580, "#f59ccb", BLUSH, 150),
         fade(0.3, place(760, 530, buildings.ferris_wheel(), scale=1.15)),
         both_sides(MIDDLE, far),
-        patch(0, 620, WIDTH, HEIGHT, BLUSH),
+        slab(0, 620, WIDTH, HEIGHT, BLUSH),
         both_sides(MIDDLE, near),
         floating,
     )
@@ -93,12 +79,12 @@ def promenade():
         (290, 160, plants.bush(ROSE), 0.6),
     ]
     scene = (
-        wash(0, 0, 640, 160, "#bfe8ff", "#fff0f4"),
+        wash(0, 0, 640, 160, SKY, "#fff0f4"),
         (place(x, y, buildings.cloud(), scale=0.7) for x, y in ((150, 62), (340, 52), (510, 70))),
         buildings.skyline(156, "#e4d8f8", WHITE, 84),
-        patch(0, 146, 640, 18, "#c4ebb0"),
+        slab(0, 146, 640, 18, "#c4ebb0"),
         fade(0.6, both_sides(320, arrange(*verge))),
-        patch(0, 164, 640, 40, SAND),
+        slab(0, 164, 640, 40, SAND),
         stroke("M0 164H640M0 180H640" + "".join(f"M{x} 164l-16 36" for x in range(20, 680, 40)), "#ebcba8", 2),
         both_sides(320, bunting),
     )

@@ -2,15 +2,15 @@
 
 from dataclasses import replace
 
+from kit.flourishes import cloudlet
 from kit.lettering import label
-from kit.palette import BLUE, LILAC, SKY, VIOLET, WHITE
+from kit.palette import BLUE, LILAC, ROSE, SKY, VIOLET, WHITE
 from kit.picture import LOOSE, Picture
-from kit.svg import clip, heart_data, join, path, place, shaded
-from kit.widgets import box, slab, valance, wash, window
+from kit.svg import clip, heart_data, join, path, place, shaded, slab, wash
+from kit.widgets import box, valance, window
 from kit.women.cast import portrait
 from kit.women.faces import Face
 from kit.women.figure import PORTRAIT
-from kit.women.flourishes import cloudlet
 from kit.women.poses import Arm, Pose
 from kit.women.wardrobe import COSTUMES
 
@@ -40,7 +40,7 @@ PLEADING = portrait(
 
 def broken_heart():
     crack = "M0,-60 L0,-24 L-10,-8 L8,6 L-6,22 L0,60"
-    whole = shaded(heart_data(0, 0, 46), "#ff8fc4")
+    whole = shaded(heart_data(0, 0, 46), ROSE)
 
     def half(side):
         piece = clip(path(f"{crack} H{side * 60} V-60Z", WHITE, None), whole)

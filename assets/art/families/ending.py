@@ -2,9 +2,10 @@
 
 import re
 
+from kit.flourishes import candy_heart, cloudlet, petal, puffs, strew
 from kit.lettering import headline, label
-from kit.men.cast import PRINCE, man
 from kit.men import faces as his_faces
+from kit.men.cast import PRINCE, man
 from kit.men.figure import draw_portrait
 from kit.men.townsmen import MEN
 from kit.palette import (
@@ -25,13 +26,13 @@ from kit.palette import (
     WHITE,
     WINE,
 )
-from kit.picture import LOOSE, Picture
+from kit.picture import HEIGHT, LOOSE, MIDDLE, SCREEN, WIDTH, Picture
 from kit.svg import (
     both_sides,
     circle,
     clip,
     ellipse,
-    gradient,
+    halo,
     heart,
     heart_data,
     join,
@@ -43,17 +44,18 @@ from kit.svg import (
     polygon,
     rays,
     rect,
+    slab,
     sparkle,
     sticker,
     tube,
+    wash,
 )
-from kit.widgets import MIDDLE, SCREEN, ribbon, slab, wash
+from kit.widgets import ribbon
 from kit.women import accessories as extra
 from kit.women import garments as wear
 from kit.women.cast import girl, portrait
 from kit.women.faces import Face
 from kit.women.figure import PORTRAIT, Body, Outfit, Slot, dressed_body
-from kit.women.flourishes import candy_heart, cloudlet, petal, puffs, strew
 from kit.women.pen import cel, inked, shape, stroke
 from kit.women.poses import Arm, Leg, Pose
 from kit.women.trimmings import bow, buttons, rose
@@ -62,7 +64,6 @@ from kit.women.wardrobe import COSTUMES
 ROYAL_BLUE, BOOT, NIGHT, DUSK, LEAF = "#3558d8", "#2f3a78", "#251c5c", "#7b55c8", "#3f9f72"
 BROADER = 1.16
 GUESTS = ((9, 16), (1, 164), (4, 274), (29, 578), (34, 688), (25, 836))  # Which man, and where.
-WIDTH, HEIGHT = SCREEN
 
 ERMINE = cel(
     "M-13,8 C-17,-16 17,-16 13,8 Q11,15 5,11 Q0,17 -5,11 Q-11,15 -13,8Z",
@@ -147,7 +148,7 @@ def night_garden():
     return join(
         wash(0, 0, WIDTH, 860, NIGHT, DUSK, ROSE),
         strew(star, 70, (0, 0, WIDTH, 640), seed=41),
-        gradient(lambda paint: circle(MIDDLE, 340, 400, paint, None), BUTTER, (BUTTER, 0.5), (BUTTER, 0), radial=True),
+        halo(MIDDLE, 340, 400, BUTTER, (BUTTER, 0.5), (BUTTER, 0)),
         circle(MIDDLE, 340, 250, "#fff6cf", None),
         [circle(x, y, radius, "#fbe8a8", None) for x, y, radius in ((330, 170, 26), (520, 160, 16), (610, 290, 30))],
         [sky_rocket(*burst) for burst in bursts],

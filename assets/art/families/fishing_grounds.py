@@ -1,5 +1,6 @@
 """The six fishing grounds and the catapult. What differs from stage to stage is in decor.py."""
 
+from kit.flourishes import scatter
 from kit.palette import (
     BLUE,
     BUTTER,
@@ -23,23 +24,9 @@ from kit.palette import (
     WINE,
     tint,
 )
-from kit.picture import LOOSE, Picture
+from kit.picture import HEIGHT, LOOSE, MIDDLE, WIDTH, Picture
 from kit.places import buildings, luxury, plants, seaside, showbiz, street
-from kit.places.floors import (
-    APPROACH,
-    BACK,
-    HEIGHT,
-    MIDDLE,
-    PLAZA_DATA,
-    WIDTH,
-    carpet,
-    litter,
-    meadow,
-    medallion,
-    planks,
-    plaza,
-    tiles,
-)
+from kit.places.floors import APPROACH, BACK, PLAZA_DATA, carpet, litter, meadow, medallion, planks, plaza, tiles
 from kit.places.forms import (
     MARBLE,
     NIGHT,
@@ -48,25 +35,20 @@ from kit.places.forms import (
     arrange,
     cycle,
     cylinder,
-    dot,
     ellipse,
     flower,
     garland,
-    glow,
     heart,
-    patch,
     path,
     puff,
     rect,
     ring,
     rod,
-    scatter,
     solid,
     star,
     stroke,
-    wash,
 )
-from kit.svg import both_sides, join, place, sparkle
+from kit.svg import both_sides, dot, glow, join, place, slab, sparkle, wash
 
 EVERYWHERE = (0, BACK, WIDTH, HEIGHT)
 
@@ -112,7 +94,7 @@ def shopping_street():
     return (
         wash(0, 0, WIDTH, BACK, "#9fdcff", "#e6f7ff"),
         buildings.clouds(WHITE, (90, 96, 1), (400, 92, 0.8), (690, 100, 1.1)),
-        patch(0, BACK, WIDTH, HEIGHT, GRASS),
+        slab(0, BACK, WIDTH, HEIGHT, GRASS),
         meadow(220, EVERYWHERE),
         _pavement("#ecd5cc"),
         (place(71 + 142 * i, BACK - 6, shop) for i, shop in enumerate(shops)),
@@ -121,7 +103,7 @@ def shopping_street():
         (ellipse(MIDDLE + x, y, 26, 11, CREAM, None) for y in range(950, HEIGHT, 40) for x in (-56, 0, 56)),
         plaza(
             "#f2b8a8",
-            tiles("#fdeedb", "#f8e2c8", ("#ffd9d2",)),
+            tiles("#fdeedb", SAND, ("#ffd9d2",)),
             medallion("#fff3e6", "#f7c9bc", flower(0, 0, 104, PETAL, CREAM)),
         ),
         _steps("#f2cdb8"),
@@ -157,7 +139,7 @@ def beach():
         stroke(shore, WHITE, 24),
         path(shore, "#f7dba0", seaside.WET_SAND, width=10),
         _pier(WOOD),
-        plaza("#e2b07a", patch(0, 0, WIDTH, HEIGHT, "#fff0c9"), shells),
+        plaza("#e2b07a", slab(0, 0, WIDTH, HEIGHT, "#fff0c9"), shells),
         arrange(*huts),
         both_sides(MIDDLE, arrange(*palms)),
         arrange(
@@ -190,14 +172,14 @@ def office_district():
         rect(-4, 924, WIDTH + 8, 30, 0, "#e4e2ee"),
         rect(-4, 954, WIDTH + 8, 130, 0, "#8a88ab"),
         both_sides(MIDDLE, stroke("M10 1019H310", WHITE, 5, stroke_dasharray="40 34")),
-        (patch(MIDDLE - 92, y, 184, 13, WHITE, 2) for y in range(963, 1080, 25)),
+        (slab(MIDDLE - 92, y, 184, 13, WHITE, 2) for y in range(963, 1080, 25)),
         rect(-4, 1084, WIDTH + 8, 60, 0, "#e4e2ee"),
     )
     return (
         wash(0, 0, WIDTH, BACK, "#8fcfff", "#ffeccb"),
         buildings.skyline(BACK, "#c3d3f2", "#e6eeff", 170),
         place(440, BACK - 8, buildings.radio_tower(), scale=0.82),
-        patch(0, BACK, WIDTH, HEIGHT, "#c3dc8e"),
+        slab(0, BACK, WIDTH, HEIGHT, "#c3dc8e"),
         meadow(120, EVERYWHERE, (GOLD, BUTTER)),
         _pavement("#e4e2ee"),
         (place(x, BACK - 6, office) for x, office in offices),
@@ -214,7 +196,7 @@ def theatre_quarter():
     theatres = [
         (60, buildings.theatre("DISCO", "#5a4aa8", TEAL, 160, 140)),
         (792, buildings.theatre("SHOW", "#a8488f", GOLD, 160, 140)),
-        (226, buildings.theatre("LIVE", "#4466a8", BLUE, 170, 134)),
+        (226, buildings.theatre("LIVE", NAVY, BLUE, 170, 134)),
         (626, buildings.theatre("CINEMA", "#7a4ac0", ORANGE, 170, 134)),
         (MIDDLE, buildings.theatre("STARLIGHT", WINE, PINK, 226, 148)),
     ]
@@ -238,7 +220,7 @@ def theatre_quarter():
         _pavement("#9c88d4"),
         (place(x, BACK - 6, theatre) for x, theatre in theatres),
         carpet(*APPROACH, "#e8506e"),
-        plaza("#ff8fc4", tiles("#b9a3e8", "#ae96e0", ("#cdb2f2", "#c9a0e0")), fame),
+        plaza(ROSE, tiles("#b9a3e8", "#ae96e0", ("#cdb2f2", "#c9a0e0")), fame),
         stroke(PLAZA_DATA, BUTTER, 8, stroke_dasharray="0 24"),
         _steps("#e8506e"),
         both_sides(
@@ -256,7 +238,7 @@ def harbour():
         (206, 268, buildings.villa()),
         (646, 268, buildings.villa(GOLD)),
     ]
-    glitter = (patch(MIDDLE - w, y, 2 * w, 4, BUTTER, 2) for w, y in ((56, 200), (40, 211), (48, 222), (24, 233)))
+    glitter = (slab(MIDDLE - w, y, 2 * w, 4, BUTTER, 2) for w, y in ((56, 200), (40, 211), (48, 222), (24, 233)))
     terrace = "M-10 262H862V400L770 420V820L590 912H262L82 820V420L-10 400Z"
     return (
         wash(0, 0, WIDTH, 196, "#b58ae8", "#ff9fb4", "#ffd98f"),

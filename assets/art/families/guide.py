@@ -1,10 +1,11 @@
 """The guide, who rises from the bottom of the screen under some popups."""
 
+from kit.flourishes import glints
 from kit.lettering import text
 from kit.palette import GOLD, PLUM, WHITE
 from kit.picture import Picture
 from kit.svg import join, place, sticker
-from kit.widgets import bubble, glints
+from kit.widgets import bubble
 from kit.women.matchmaker import ADVISING, PRAISING, matchmaker
 
 

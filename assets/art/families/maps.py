@@ -2,6 +2,7 @@
 
 import math
 
+from kit.flourishes import scatter
 from kit.lettering import label
 from kit.palette import (
     BLUE,
@@ -27,9 +28,9 @@ from kit.palette import (
     WINE,
     shade,
 )
-from kit.picture import LOOSE, Picture
+from kit.picture import HEIGHT, LOOSE, MIDDLE, WIDTH, Picture
 from kit.places import buildings, luxury, plants, seaside, showbiz, street
-from kit.places.floors import HEIGHT, MIDDLE, WIDTH, litter, meadow, planks
+from kit.places.floors import litter, meadow, planks
 from kit.places.forms import (
     MARBLE,
     NIGHT,
@@ -38,21 +39,16 @@ from kit.places.forms import (
     arrange,
     circle,
     cycle,
-    dot,
     ellipse,
-    glow,
-    patch,
     path,
     puff,
     rect,
-    scatter,
     solid,
     spread,
     star,
     stroke,
-    wash,
 )
-from kit.svg import both_sides, element, group, join, place, smooth, sparkle
+from kit.svg import both_sides, dot, element, glow, group, join, place, slab, smooth, sparkle, wash
 from kit.tables import rows
 
 HORIZON = 176
@@ -130,7 +126,7 @@ def shopping_street(stops):
         (plants.cherry(), 0.36),
     ]
     return (
-        patch(0, 0, WIDTH, HEIGHT, GRASS),
+        slab(0, 0, WIDTH, HEIGHT, GRASS),
         _streets("#cdeeb4"),
         meadow(200, LAND),
         wash(0, 0, WIDTH, HORIZON, "#9fdcff", "#eaf8ff"),
@@ -251,7 +247,7 @@ def office_district(stops):
         (plants.tree(ORANGE), 0.34),
     ]
     return (
-        patch(0, 0, WIDTH, HEIGHT, "#d3e3b4"),
+        slab(0, 0, WIDTH, HEIGHT, "#d3e3b4"),
         _streets("#e4e8f4"),
         wash(0, 0, WIDTH, HORIZON, "#8fcfff", "#ffeccb"),
         buildings.clouds(WHITE, (120, 100, 0.9), (650, 100, 0.9)),
@@ -284,7 +280,7 @@ def theatre_quarter(stops):
         (buildings.tower("#5a6ac0", 104, lit), 0.6),
     ]
     return (
-        patch(0, 0, WIDTH, HEIGHT, "#54449c"),
+        slab(0, 0, WIDTH, HEIGHT, "#54449c"),
         _streets("#6f5cb8"),
         wash(0, 0, WIDTH, HORIZON, NIGHT, "#7a48b8", "#ff9ab8"),
         buildings.stars(30, 140),
@@ -363,7 +359,7 @@ def harbour(stops):
         dot(170, 156, 44, "#fff6c8"),
         buildings.clouds("#ffd3dc", (40, 110, 0.9), (650, 116, 1), (810, 130, 0.8)),
         wash(0, 160, WIDTH, 840, "#f7a8b8", "#7fa8e8", "#5f9be4", "#4f86d8"),
-        patch(0, 999, WIDTH, HEIGHT, "#4f86d8"),
+        slab(0, 999, WIDTH, HEIGHT, "#4f86d8"),
         _waves("#ffe0d0"),
         planks(190, 524, 220, 18, WOOD, 9),
         _shore(island, "#fbe9dc", GOLD, "#a8c8f4"),
@@ -394,7 +390,7 @@ def palace_garden(stops):
         crag,
         ellipse(MIDDLE, 446, 292, 98, "#5fb0a0"),
         meadow(50, (210, 400, 640, 510), (LILAC, BUTTER), MINT),
-        patch(0, 740, WIDTH, HEIGHT, "#e4dcff"),
+        slab(0, 740, WIDTH, HEIGHT, "#e4dcff"),
         both_sides(MIDDLE, bank, buildings.clouds(WHITE, (40, 830, 1.5))),
         _road([*stops, (MIDDLE, 400)], "#e0507a", GOLD),
         place(MIDDLE, 420, buildings.palace(), scale=1.08),

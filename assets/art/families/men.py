@@ -5,11 +5,11 @@ from kit.men.bosses import BOSSES
 from kit.men.cast import PRINCE
 from kit.men.faces import FLEEING, INTERESTED, NEUTRAL, PUT_OFF, SMITTEN
 from kit.men.figure import CANVAS, draw_body, draw_head, draw_portrait
-from kit.men.pen import flat, twinkle
+from kit.men.pen import twinkle_data
 from kit.men.townsmen import MEN
-from kit.palette import BUTTER, FLAME, GOLD, RED, WHITE
+from kit.palette import BUTTER, FLAME, GOLD, GREY, RED, WHITE
 from kit.picture import Picture
-from kit.svg import join, path, place, silhouette, sticker
+from kit.svg import blot, join, path, place, silhouette, sticker
 
 POSES = (STAND, STRIDE, PASS)
 EXPRESSIONS = (NEUTRAL, PUT_OFF, INTERESTED, SMITTEN, FLEEING)
@@ -18,7 +18,6 @@ FLAME_CANVAS = (260, 380)
 ICON_CANVAS = (64, 76)
 TITLE_CANVAS = (96, 136)
 TITLE_BORDER = 6
-UNCAUGHT = "#bca6bc"
 
 # The tips of the tongues in each frame of the flame, from left to right.
 FLAME_TIPS = (
@@ -44,10 +43,10 @@ def _flame(tips):
     tongues = [_tongue(tip, root) for tip, root in zip(tips, FLAME_ROOTS)]
 
     def layer(colour, size):
-        return place(130, 372, place(-130, -374, (flat(data, colour) for data in tongues)), scale=size)
+        return place(130, 372, place(-130, -374, (blot(data, colour) for data in tongues)), scale=size)
 
     outline = (path(data, RED, RED, 8) for data in tongues)
-    embers = (flat(twinkle(x, y - 30, 8), GOLD) for x, y in (tips[0], tips[1], tips[4]))
+    embers = (blot(twinkle_data(x, y - 30, 8), GOLD) for x, y in (tips[0], tips[1], tips[4]))
     return join(outline, layer(FLAME, 1), layer(GOLD, 0.82), layer(BUTTER, 0.6), embers)
 
 
@@ -62,7 +61,7 @@ def _figures(cast, prefix, head_sheet):
 def _icons():
     for number in range(1, PRINCE):
         head = place(31, 43, draw_portrait(MEN[number]), scale=0.35)
-        for state, drawing in (("on", head), ("off", silhouette(UNCAUGHT, head))):
+        for state, drawing in (("on", head), ("off", silhouette(GREY, head))):
             yield Picture(f"fishing_get_chara{number:02}_{state}.png", "tex_ui_fishing", ICON_CANVAS, drawing)
 
 

@@ -2,7 +2,7 @@
 
 from kit.palette import ICE, LILAC, SKY, WHITE
 from kit.picture import LOOSE, Picture
-from kit.svg import circle, gradient, heart, join, line, path, polygon, rays, sparkle, star
+from kit.svg import circle, gradient, halo, heart, join, line, path, polygon, rays, sparkle, star
 
 SIZE = 96
 MIDDLE = SIZE / 2
@@ -13,12 +13,12 @@ RIM = "#c4b4c4"
 
 def glow(radius, opacity):
     stops = (WHITE, opacity), (WHITE, opacity * 0.35), (WHITE, 0)
-    return gradient(lambda fill: circle(MIDDLE, MIDDLE, radius, fill, None), *stops, radial=True)
+    return halo(MIDDLE, MIDDLE, radius, *stops)
 
 
 def orb():
     stops = (WHITE, 0.9), (WHITE, 0.85), (WHITE, 0.8), (WHITE, 0.7), (WHITE, 0)
-    return gradient(lambda fill: circle(MIDDLE, MIDDLE, 46, fill, None), *stops, radial=True)
+    return halo(MIDDLE, MIDDLE, 46, *stops)
 
 
 def bubble():

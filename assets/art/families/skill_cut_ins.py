@@ -3,6 +3,7 @@
 from dataclasses import dataclass
 
 from kit import icons
+from kit.flourishes import candy_heart, cloudlet, feather, glints, icon_at, puffs, strew
 from kit.lettering import headline
 from kit.palette import (
     BLUE,
@@ -27,14 +28,14 @@ from kit.palette import (
     WINE,
     tint,
 )
-from kit.picture import LOOSE, Picture
+from kit.picture import LOOSE, MIDDLE, SCREEN, Picture
 from kit.svg import (
     both_sides,
     circle,
     clip,
     ellipse,
     fade,
-    gradient,
+    halo,
     heart,
     join,
     path,
@@ -48,10 +49,9 @@ from kit.svg import (
     sticker,
     tube,
 )
-from kit.widgets import MIDDLE, SCREEN, burst, dots, glints, valance
+from kit.widgets import burst, dots, valance
 from kit.women.cast import portrait
 from kit.women.faces import Face
-from kit.women.flourishes import candy_heart, cloudlet, feather, icon_at, puffs, strew
 from kit.women.pen import inked
 from kit.women.poses import LEFT_ON_HIP, ON_HIP, Arm, Pose
 from kit.women.trimmings import flower
@@ -325,7 +325,7 @@ def background(glow, edge, band, emblem):
     ring = (polar(*centre, 372 + 40 * (i % 2), 22.5 * i) for i in range(16))
     lace = valance(0, 0, width, 34, 48, WHITE) + valance(0, 0, width, 26, 48, band)
     return join(
-        gradient(lambda paint: circle(*centre, 800, paint, None), glow, tint(edge, 0.3), edge, radial=True),
+        halo(*centre, 800, glow, tint(edge, 0.3), edge),
         rays(*centre, 900, 20, WHITE, opacity=0.22),
         dots(0, 900, width, height - 900, 30, 4, WHITE, opacity=0.25),
         circle(*centre, 318, None, WHITE, 8, stroke_dasharray="0.01 24", opacity=0.8),

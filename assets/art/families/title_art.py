@@ -1,19 +1,42 @@
 """The logo, the key art and the splash."""
 
+from kit.flourishes import candy_heart, cloudlet, glints, puffs, strew
 from kit.lettering import headline, label, text_width
 from kit.palette import BUTTER, CANDY, CREAM, GOLD, LILAC, MINT, PETAL, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE
-from kit.picture import LOOSE, Picture
-from kit.svg import circle, fade, heart, join, path, place, rays, rect, sparkle, sticker, tube
-from kit.widgets import MIDDLE, SCREEN, dots, glints, ribbon, valance, wash
+from kit.picture import LOOSE, MIDDLE, SCREEN, Picture
+from kit.svg import circle, fade, heart, heart_data, join, path, place, rays, rect, sparkle, sticker, tube, wash
+from kit.widgets import dots, ribbon, valance
 from kit.women.cast import heroine, portrait
 from kit.women.faces import Face
-from kit.women.flourishes import candy_heart, cloudlet, lure, puffs, rod, strew
+from kit.women.pen import disc, shape, stroke
 from kit.women.poses import Arm, Leg, Pose
 from kit.women.wardrobe import COSTUMES
 
 NAME, NAME_IN_KANA = "Zivrel", "ジヴレルコマト"
 # Each letter's size, lift and tilt.
 LETTERS = ((208, 0, -7), (166, 14, -3), (166, 10, 3), (166, 14, -3), (166, 10, 4), (176, 8, 6))
+
+
+def lure(x, y, size=1, colour=PINK):
+    """A heart on a golden hook, hanging from (x, y)."""
+    hook = tube("M0,60 V104 C0,132 -40,132 -40,102 L-30,110", GOLD, 7)
+    return place(x, y, hook, circle(0, 8, 7, GOLD), candy_heart(0, 46, 44, colour), scale=size)
+
+
+def rod(tip, bend, width):
+    """A fishing rod for a hand to hold: it runs from the origin to `tip`, bowed towards `bend`."""
+    butt = (-bend[0] * 0.16, -bend[1] * 0.16)
+    pole = f"M0,0 Q{bend[0]},{bend[1]} {tip[0]},{tip[1]}"
+    grip = f"M{butt[0]:.1f},{butt[1]:.1f} L{-butt[0] * 1.2:.1f},{-butt[1] * 1.2:.1f}"
+    whipping = path(pole, None, GOLD, 2.6, stroke_dasharray="3 16")
+    return join(
+        tube(pole, WHITE, 2.6, width=width),
+        whipping,
+        tube(grip, VIOLET, 5, width=width),
+        disc(butt[0] - 8, butt[1] - 2, 7.5, GOLD),
+        shape(heart_data(butt[0] - 8, butt[1] - 2, 4), PINK, ink=None),
+        stroke(f"M{butt[0] - 8:.1f},{butt[1] + 5.5:.1f} v3"),
+    )
 
 
 def logo():

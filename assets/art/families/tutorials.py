@@ -2,6 +2,7 @@
 buttons go, so neither may change here alone."""
 
 from kit import icons, tables
+from kit.flourishes import glints
 from kit.lessons.exhibits import (
     FOOT,
     arrow,
@@ -30,10 +31,28 @@ from kit.lettering import headline, text
 from kit.men.body import STRIDE
 from kit.men.cast import PRINCE, man
 from kit.men.faces import FLEEING, INTERESTED, SMITTEN
-from kit.palette import BUTTER, CANDY, GOLD, GRAPE, LILAC, MINT, PETAL, PINK, PLUM, RED, SKY, WHITE, WINE
-from kit.picture import LOOSE, Picture
-from kit.svg import ellipse, fade, join, place, silhouette, sticker
-from kit.widgets import DEEP_BLUE, DEEP_PINK, DEEP_TEAL, DEEP_VIOLET, SCREEN, box, glints, panel, slab
+from kit.palette import (
+    BUTTER,
+    CANDY,
+    DEEP_BLUE,
+    DEEP_PINK,
+    DEEP_TEAL,
+    DEEP_VIOLET,
+    GOLD,
+    GRAPE,
+    LILAC,
+    MINT,
+    PETAL,
+    PINK,
+    PLUM,
+    RED,
+    SKY,
+    WHITE,
+    WINE,
+)
+from kit.picture import HEIGHT, LOOSE, SCREEN, Picture
+from kit.svg import ellipse, fade, join, place, silhouette, slab, sticker
+from kit.widgets import box, panel
 from kit.women.cast import girl, heroine
 from kit.women.matchmaker import PRAISING
 
@@ -82,7 +101,7 @@ def the_game():
         "恋は、釣るもの！",
         sunburst(MID, 96, CANDY) + headline("クヴァン\nフィッシング", MID, 92, 66),
         "出会いは、待っていても来ません。\nそれなら*自分をエサ*にして\nいい男を*釣りあげましょう*！",
-        shown("potho_title", 500, 1136, 0.62, FOOT) + speech("私、\n*ジヴレルコマト*！", 116, 618, 260, (410, 730)),
+        shown("potho_title", 500, HEIGHT, 0.62, FOOT) + speech("私、\n*ジヴレルコマト*！", 116, 618, 260, (410, 730)),
         STORY_BUTTON_Y,
     )
 

@@ -1,6 +1,7 @@
 """The battle's controls, meters, logos and won window."""
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import headline, label
 from kit.palette import (
     BLUE,
@@ -8,6 +9,8 @@ from kit.palette import (
     BUTTER,
     CANDY,
     CREAM,
+    DEEP_PINK,
+    DEEP_TEAL,
     GOLD,
     GRAPE,
     LILAC,
@@ -25,28 +28,25 @@ from kit.palette import (
     shade,
     tint,
 )
-from kit.picture import LOOSE, on_sheet
-from kit.svg import both_sides, circle, ellipse, heart, join, line, path, place, polygon, rays, rect, shaded, tube
-from kit.widgets import (
-    DEEP_PINK,
-    DEEP_TEAL,
-    MIDDLE,
-    SCREEN,
-    box,
-    bubble,
-    burst,
-    button,
-    dots,
-    glints,
-    hint_bubble,
-    ribbon,
+from kit.picture import LOOSE, MIDDLE, SCREEN, WIDTH, on_sheet
+from kit.svg import (
+    both_sides,
+    circle,
+    ellipse,
+    heart,
+    join,
+    line,
+    path,
+    place,
+    polygon,
+    rays,
+    rect,
+    shaded,
     slab,
-    spotlight,
-    stripes,
-    valance,
+    tube,
     wash,
-    window,
 )
+from kit.widgets import box, bubble, burst, button, dots, hint_bubble, ribbon, spotlight, stripes, valance, window
 
 SWEEPING_LOGO = (390, 160)
 VERDICT = (420, 130)
@@ -57,24 +57,24 @@ SLOT_PITCH = 66
 
 
 def bar_band():
-    bulbs = (line([(6, y), (852, y)], GOLD, 5, stroke_dasharray="0.01 24") for y in (626, 714))
-    return join(wash(0, 614, 852, 112, GRAPE, shade(GRAPE, 0.35)), bulbs, slab(0, 614, 852, 4, PLUM))
+    bulbs = (line([(6, y), (WIDTH, y)], GOLD, 5, stroke_dasharray="0.01 24") for y in (626, 714))
+    return join(wash(0, 614, WIDTH, 112, GRAPE, shade(GRAPE, 0.35)), bulbs, slab(0, 614, WIDTH, 4, PLUM))
 
 
 def skill_band():
     return join(
-        slab(0, 726, 852, 180, BLUSH),
-        dots(0, 742, 852, 156, 32, 4, WHITE),
-        valance(0, 726, 852, 6, 16, WHITE),
-        slab(0, 726, 852, 3, PLUM),
-        slab(0, 902, 852, 4, PLUM),
+        slab(0, 726, WIDTH, 180, BLUSH),
+        dots(0, 742, WIDTH, 156, 32, 4, WHITE),
+        valance(0, 726, WIDTH, 6, 16, WHITE),
+        slab(0, 726, WIDTH, 3, PLUM),
+        slab(0, 902, WIDTH, 4, PLUM),
     )
 
 
 def tap_pad():
     trinkets = place(248, 102, icons.love(GOLD), scale=0.5, angle=-14) + glints([(150, 44, 14), (136, 188, 9)])
     return join(
-        wash(0, 0, 852, 230, PINK, shade(PINK, 0.1)),
+        wash(0, 0, WIDTH, 230, PINK, shade(PINK, 0.1)),
         rays(MIDDLE, 115, 480, 22, WHITE, opacity=0.1),
         ellipse(MIDDLE, 115, 284, 102, None, WHITE, 3, opacity=0.3),
         ellipse(MIDDLE, 115, 250, 86, ROSE, WHITE, 4, fill_opacity=0.55, stroke_opacity=0.6),
@@ -162,7 +162,7 @@ def won_window():
 def drawings():
     yield "flame_bar_back", SCREEN, bar_band()
     yield "flame_skill_back", SCREEN, skill_band()
-    yield "flame_battle_tap", (852, 230), tap_pad()
+    yield "flame_battle_tap", (WIDTH, 230), tap_pad()
     yield "bar_hit_flame", (590, 60), track()
     yield "bar_hit_mark_flat", (56, 44), hit_zone()
     yield "bar_hit_arrow", (54, 46), pointer()

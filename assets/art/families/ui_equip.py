@@ -1,6 +1,7 @@
 """The equipment screen: the dressing room, the status panel, the two lists and the skill slots."""
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import label, text
 from kit.looks import COSTUME_TYPES
 from kit.palette import (
@@ -8,6 +9,9 @@ from kit.palette import (
     BUTTER,
     CANDY,
     CREAM,
+    DEEP_BLUE,
+    DEEP_PINK,
+    DEEP_TEAL,
     GOLD,
     GRAPE,
     ICE,
@@ -26,30 +30,13 @@ from kit.palette import (
     shade,
     tint,
 )
-from kit.picture import LOOSE, Picture, on_sheet
-from kit.svg import both_sides, circle, ellipse, filled, join, line, path, place, polar, polygon, rays, rect
-from kit.widgets import (
-    DEEP_BLUE,
-    DEEP_PINK,
-    DEEP_TEAL,
-    SCREEN,
-    box,
-    button,
-    card,
-    dots,
-    glints,
-    slab,
-    stitches,
-    stripes,
-    tabs,
-    valance,
-    value_row,
-    wash,
-)
+from kit.picture import LOOSE, SCREEN, WIDTH, Picture, on_sheet
+from kit.svg import both_sides, circle, ellipse, filled, join, line, path, place, polar, polygon, rays, rect, slab, wash
+from kit.widgets import box, button, card, dots, stitches, stripes, tabs, valance, value_row
 
 COSTUME_CELL = (222, 222)
 SKILL_CELL = (150, 150)
-SHELF = (852, 250)
+SHELF = (WIDTH, 250)
 HEROINE_X, HEROINE_FEET = 601, 620
 FLOOR = 566
 
@@ -86,11 +73,11 @@ def curtain():
 
 
 def dressing_room():
-    boards = (line([(x, FLOOR), (x + (x - 426) * 0.16, 640)], shade(SAND, 0.12), 2) for x in range(6, 852, 60))
+    boards = (line([(x, FLOOR), (x + (x - 426) * 0.16, 640)], shade(SAND, 0.12), 2) for x in range(6, WIDTH, 60))
     return join(
-        slab(0, 240, 852, FLOOR - 240, CREAM),
-        stripes(0, 240, 852, FLOOR - 240, 40, BLUSH, lean=0),
-        slab(0, 500, 852, FLOOR - 500, PETAL),
+        slab(0, 240, WIDTH, FLOOR - 240, CREAM),
+        stripes(0, 240, WIDTH, FLOOR - 240, 40, BLUSH, lean=0),
+        slab(0, 500, WIDTH, FLOOR - 500, PETAL),
         rect(-4, 496, 860, 9, 0, WHITE, MAUVE, 2),
         rect(-4, FLOOR, 860, 80, 0, SAND, width=3),
         boards,

@@ -1,11 +1,27 @@
 """What lies over the fishing ground: buttons, shadows, little bubbles, the hit and the first-play hints."""
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import headline, label, text
-from kit.palette import BLUSH, BUTTER, CREAM, GOLD, ORANGE, PETAL, PINK, PLUM, RED, SKY, WHITE, tint
+from kit.palette import (
+    BLUSH,
+    BUTTER,
+    CREAM,
+    DEEP_BLUE,
+    DEEP_PINK,
+    GOLD,
+    ORANGE,
+    PETAL,
+    PINK,
+    PLUM,
+    RED,
+    SKY,
+    WHITE,
+    tint,
+)
 from kit.picture import on_sheet
 from kit.svg import circle, clip, ellipse, gradient, heart, join, path, place, polygon, rays, rotate
-from kit.widgets import DEEP_BLUE, DEEP_PINK, box, bubble, burst, button, glints, hint_bubble
+from kit.widgets import box, bubble, burst, button, hint_bubble
 
 REACTION = (64, 48)
 ADVICE = (250, 110)

@@ -1,12 +1,18 @@
 """What lies over the map: stage cards, stars, arrows, the three small buttons, the present, and the missions."""
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import label, text
 from kit.palette import (
     BLUSH,
     BUTTER,
     CANDY,
     CREAM,
+    DEEP_BLUE,
+    DEEP_PINK,
+    DEEP_TEAL,
+    DEEP_VIOLET,
+    DULL,
     GOLD,
     GRAPE,
     GREY,
@@ -25,26 +31,24 @@ from kit.palette import (
     tint,
 )
 from kit.picture import on_sheet
-from kit.svg import both_sides, circle, fade, heart, join, line, mirror, path, place, rect, rotate, silhouette, star
-from kit.widgets import (
-    DEEP_BLUE,
-    DEEP_PINK,
-    DEEP_TEAL,
-    DEEP_VIOLET,
-    DULL,
-    box,
-    button,
-    captioned_button,
-    card,
-    dots,
-    glints,
-    new_badge,
-    round_button,
+from kit.svg import (
+    both_sides,
+    circle,
+    fade,
+    heart,
+    join,
+    line,
+    mirror,
+    path,
+    place,
+    rect,
+    rotate,
+    silhouette,
     slab,
-    stripes,
-    valance,
+    star,
     wash,
 )
+from kit.widgets import box, button, captioned_button, card, dots, new_badge, round_button, stripes, valance
 
 STAGE = (208, 174)
 CARD_CORNER = (8, 39)

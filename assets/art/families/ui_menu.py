@@ -4,12 +4,14 @@ Menu screens slide past one another a screen's width apart, so what spans them h
 """
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import label, text
 from kit.palette import (
     BLUSH,
     BUTTER,
     CANDY,
     CREAM,
+    DEEP_TEAL,
     GOLD,
     GRAPE,
     ICE,
@@ -27,28 +29,12 @@ from kit.palette import (
     shade,
     tint,
 )
-from kit.picture import LOOSE, on_sheet
-from kit.svg import circle, heart, join, line, path, place, rays, sparkle
-from kit.widgets import (
-    DEEP_TEAL,
-    MIDDLE,
-    SCREEN,
-    box,
-    button,
-    dots,
-    glints,
-    new_badge,
-    ribbon,
-    round_button,
-    slab,
-    stripes,
-    switch,
-    valance,
-    wash,
-)
+from kit.picture import LOOSE, MIDDLE, SCREEN, WIDTH, on_sheet
+from kit.svg import circle, heart, join, line, path, place, rays, slab, sparkle, wash
+from kit.widgets import box, button, dots, new_badge, ribbon, round_button, stripes, switch, valance
 
-TOP_BAR = (852, 72)
-BOTTOM_BAR = (852, 250)
+TOP_BAR = (WIDTH, 72)
+BOTTOM_BAR = (WIDTH, 250)
 SCREEN_BUTTON = (152, 120)
 LIST_TOP = 246
 """Where the lists are cut off. The heading's backdrop ends here, so they seem to slide under it."""
@@ -72,9 +58,9 @@ def wallpaper(top, bottom, motif):
 def top_bar():
     return join(
         valance(-9, -4, 870, 68, 18, WHITE, PLUM, 2.5),
-        wash(0, 0, 852, 62, tint(PINK, 0.2), PINK),
-        stripes(0, 0, 852, 62, 32, WHITE, opacity=0.1),
-        slab(0, 61, 852, 2.5, shade(PINK, 0.3)),
+        wash(0, 0, WIDTH, 62, tint(PINK, 0.2), PINK),
+        stripes(0, 0, WIDTH, 62, 32, WHITE, opacity=0.1),
+        slab(0, 61, WIDTH, 2.5, shade(PINK, 0.3)),
     )
 
 
@@ -96,11 +82,11 @@ def plus_button():
 
 def bottom_bar():
     return join(
-        wash(0, 0, 852, 250, ROSE, PINK, shade(PINK, 0.12)),
+        wash(0, 0, WIDTH, 250, ROSE, PINK, shade(PINK, 0.12)),
         quilt(288, 48, WHITE, opacity=0.22),
-        valance(0, 0, 852, 11, 18, WHITE),
-        slab(0, 0, 852, 4, PLUM),
-        line([(0, 149), (852, 149)], WHITE, 4, stroke_dasharray="0.01 12", opacity=0.8),
+        valance(0, 0, WIDTH, 11, 18, WHITE),
+        slab(0, 0, WIDTH, 4, PLUM),
+        line([(0, 149), (WIDTH, 149)], WHITE, 4, stroke_dasharray="0.01 12", opacity=0.8),
     )
 
 
@@ -124,10 +110,10 @@ def heading(words, icon, colour):
     """The backdrop of a screen's name and of its two tabs."""
     pale = tint(colour, 0.6)
     return join(
-        wash(0, 60, 852, LIST_TOP - 60, tint(colour, 0.45), pale),
-        stripes(0, 60, 852, LIST_TOP - 60, 64, WHITE, lean=0, opacity=0.25),
-        dots(0, 76, 852, 160, 32, 2.5, WHITE, opacity=0.7),
-        slab(0, LIST_TOP - 3, 852, 3, PLUM),
+        wash(0, 60, WIDTH, LIST_TOP - 60, tint(colour, 0.45), pale),
+        stripes(0, 60, WIDTH, LIST_TOP - 60, 64, WHITE, lean=0, opacity=0.25),
+        dots(0, 76, WIDTH, 160, 32, 2.5, WHITE, opacity=0.7),
+        slab(0, LIST_TOP - 3, WIDTH, 3, PLUM),
         ribbon(MIDDLE, 117, 380, 62, colour),
         place(MIDDLE - 148, 114, icon, scale=0.74, angle=-10),
         label(words, MIDDLE + 14, 116, 38, width=5),

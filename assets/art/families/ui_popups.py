@@ -2,25 +2,25 @@
 
 from kit import icons
 from kit.lettering import label, text
-from kit.palette import BLUSH, BUTTER, CANDY, ICE, ORANGE, PETAL, PINK, ROSE, SKY, WHITE
-from kit.picture import on_sheet
-from kit.svg import both_sides, circle, heart, join, place, polygon, rays
-from kit.widgets import (
+from kit.palette import (
+    BLUSH,
+    BUTTER,
+    CANDY,
     DEEP_BLUE,
     DEEP_PINK,
     DEEP_TEAL,
     DEEP_VIOLET,
-    box,
-    button,
-    captioned_button,
-    price_panel,
-    ribbon,
-    round_button,
-    slab,
-    switch,
-    valance,
-    window,
+    ICE,
+    ORANGE,
+    PETAL,
+    PINK,
+    ROSE,
+    SKY,
+    WHITE,
 )
+from kit.picture import on_sheet
+from kit.svg import both_sides, circle, heart, join, place, polygon, rays, slab
+from kit.widgets import box, button, captioned_button, price_panel, ribbon, round_button, switch, valance, window
 
 SMALL = (512, 270)
 MEDIUM = (512, 550)

@@ -1,10 +1,17 @@
 """The shop's cells and purchase window, and the collection's cells and profile window."""
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import headline, label, text
 from kit.looks import COSTUME_TYPES, SKILL_TYPES, Look
 from kit.palette import (
     BUTTER,
+    DEEP_BLUE,
+    DEEP_GREEN,
+    DEEP_PINK,
+    DEEP_TEAL,
+    DEEP_VIOLET,
+    DULL,
     GOLD,
     GRAPE,
     ICE,
@@ -23,28 +30,19 @@ from kit.palette import (
     tint,
 )
 from kit.picture import on_sheet
-from kit.svg import circle, ellipse, fade, join, line, path, place, polar, rays, silhouette
+from kit.svg import circle, ellipse, fade, join, line, path, place, polar, rays, silhouette, slab, wash
 from kit.widgets import (
-    DEEP_BLUE,
-    DEEP_GREEN,
-    DEEP_PINK,
-    DEEP_TEAL,
-    DEEP_VIOLET,
-    DULL,
     box,
     card,
     dots,
-    glints,
     panel,
     price_panel,
     round_button,
-    slab,
     spotlight,
     stripes,
     tabs,
     valance,
     value_row,
-    wash,
     window,
     window_header,
 )

@@ -1,6 +1,7 @@
 """The skills: an emblem for each, on the equipment tile, the battle button and the cut-in's banner."""
 
 from kit import icons, tables
+from kit.flourishes import glints
 from kit.icons import BOLD
 from kit.lettering import headline, label, text, text_width
 from kit.looks import SKILL_TYPES
@@ -23,7 +24,7 @@ from kit.palette import (
     shade,
     tint,
 )
-from kit.picture import on_sheet
+from kit.picture import MIDDLE, SCREEN, on_sheet
 from kit.svg import (
     both_sides,
     circle,
@@ -40,10 +41,11 @@ from kit.svg import (
     rect,
     rotate,
     shaded,
+    slab,
     sparkle,
     tube,
 )
-from kit.widgets import MIDDLE, SCREEN, box, bubble, button, glints, ribbon, slab, stitches
+from kit.widgets import box, bubble, button, ribbon, stitches
 
 TILE = (150, 150)
 BATTLE_BUTTON = (190, 150)

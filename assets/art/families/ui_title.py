@@ -2,24 +2,24 @@
 
 from kit import icons
 from kit.lettering import headline, label
-from kit.palette import GOLD, GRAPE, ORANGE, PETAL, PINK, PLUM, WHITE
-from kit.picture import on_sheet
-from kit.svg import both_sides, heart, join, place
-from kit.widgets import DEEP_BLUE, DEEP_GREEN, DEEP_VIOLET, MIDDLE, button, dots, slab, valance, wash
+from kit.palette import DEEP_BLUE, DEEP_GREEN, DEEP_VIOLET, GOLD, GRAPE, ORANGE, PETAL, PINK, PLUM, WHITE
+from kit.picture import MIDDLE, WIDTH, on_sheet
+from kit.svg import both_sides, heart, join, place, slab, wash
+from kit.widgets import button, dots, valance
 
-BAND = (852, 280)
+BAND = (WIDTH, 280)
 BAND_MIDDLE = 70
 BUTTON = (160, 100)
 
 
 def band():
-    lace = valance(0, BAND_MIDDLE, 852, 46, 20, WHITE)
+    lace = valance(0, BAND_MIDDLE, WIDTH, 46, 20, WHITE)
     return join(
         lace,
         place(0, 2 * BAND_MIDDLE, lace, scale=(1, -1)),
-        wash(0, 28, 852, 84, PLUM, GRAPE, PLUM),
-        dots(0, 40, 852, 60, 30, 2, PINK, opacity=0.3),
-        (slab(0, y, 852, 2.5, GOLD) for y in (33, 104.5)),
+        wash(0, 28, WIDTH, 84, PLUM, GRAPE, PLUM),
+        dots(0, 40, WIDTH, 60, 30, 2, PINK, opacity=0.3),
+        (slab(0, y, WIDTH, 2.5, GOLD) for y in (33, 104.5)),
     )
 
 

@@ -3,8 +3,7 @@
 from dataclasses import dataclass
 
 from kit import icons
-from kit.palette import ORANGE, PINK, WHITE
-from kit.widgets import DEEP_BLUE, DEEP_GREEN, DEEP_PINK, DEEP_VIOLET
+from kit.palette import DEEP_BLUE, DEEP_GREEN, DEEP_PINK, DEEP_VIOLET, ORANGE, PINK, WHITE
 
 
 @dataclass(frozen=True)

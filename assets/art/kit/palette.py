@@ -39,6 +39,14 @@ CHESTNUT = "#8a4a3a"
 BROWN = "#7a4a2c"
 COCOA = "#5b3a34"
 
+# Button colours that are deep enough to carry plain white text.
+DEEP_PINK = "#f63d98"
+DEEP_TEAL = "#17a892"
+DEEP_BLUE = "#3698e8"
+DEEP_VIOLET = "#8460f5"
+DEEP_GREEN = "#35b25c"
+DULL = "#b7a6ba"
+
 SKIN_FAIR = "#ffe3d0"
 SKIN = "#ffdcc0"
 SKIN_TAN = "#e8b088"

@@ -2,6 +2,9 @@
 
 from dataclasses import dataclass
 
+SCREEN = WIDTH, HEIGHT = 852, 1136
+MIDDLE = WIDTH // 2
+
 LOOSE = None
 """In place of a sheet: the picture is written as a file of its own, untrimmed."""
 
@@ -60,10 +63,10 @@ def on_sheet(sheet, drawings):
     return (Picture(f"{name}.png", sheet, canvas, svg) for name, canvas, svg in drawings)
 
 
-def embed(name, x=0, y=0, scale=1, anchor=(0, 0), flip=False):
+def embed(name, x=0, y=0, scale=1, anchor=(0, 0)):
     """Draws another picture, from any family, with its `anchor` at (x, y).
 
     The anchor is a share of that picture's canvas: (0, 0) is its top left and (0.5, 1) a figure's feet.
     """
-    transform = f"translate({x:g} {y:g}) scale({-scale if flip else scale:g} {scale:g})"
+    transform = f"translate({x:g} {y:g}) scale({scale:g})"
     return f'<g transform="{transform}"><embed name="{name}" anchor="{anchor[0]:g} {anchor[1]:g}"/></g>'

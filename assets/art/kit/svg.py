@@ -8,7 +8,7 @@ generators of them, or None and False, which draw nothing.
 import hashlib
 import math
 
-from kit.palette import PLUM, shade
+from kit.palette import PLUM, WHITE, shade
 
 LINE = 4
 """The width of an ordinary outline."""
@@ -84,7 +84,7 @@ def star(x, y, radius, fill=None, stroke=PLUM, width=LINE, tips=5, inner=0.52, *
     return path(star_data(x, y, radius, tips, inner), fill, stroke, width, **attributes)
 
 
-def sparkle(x, y, radius, fill="#ffffff", stroke=None, width=2, **attributes):
+def sparkle(x, y, radius, fill=WHITE, stroke=None, width=2, **attributes):
     """A four-pointed glint."""
     tips = [polar(x, y, radius, angle) for angle in (0, 90, 180, 270)]
     waists = [polar(x, y, radius * 0.2, angle) for angle in (-45, 45, 135, 225)]
@@ -100,6 +100,37 @@ def rays(x, y, radius, count, fill, **attributes):
         for i in range(count)
     )
     return path("".join(wedges), fill, None, **attributes)
+
+
+# Paint without an outline
+
+
+def blot(data, colour, opacity=None):
+    """A patch of colour in the shape of path `data`."""
+    return path(data, colour, None, opacity=opacity)
+
+
+def slab(x, y, w, h, colour, radius=0, **attributes):
+    return rect(x, y, w, h, radius, colour, None, **attributes)
+
+
+def dot(x, y, radius, colour, **attributes):
+    return circle(x, y, radius, colour, None, **attributes)
+
+
+def wash(x, y, w, h, *colours, radius=0):
+    """A slab whose colour runs from top to bottom, through colours as `gradient` takes them."""
+    return gradient(lambda paint: slab(x, y, w, h, paint, radius), *colours)
+
+
+def halo(x, y, radius, *colours):
+    """A dot whose colour runs from the centre outwards."""
+    return gradient(lambda paint: dot(x, y, radius, paint), *colours, radial=True)
+
+
+def glow(x, y, radius, colour, opacity=0.7):
+    """A light that fades to nothing."""
+    return halo(x, y, radius, (colour, opacity), (colour, 0))
 
 
 # Path data
@@ -129,6 +160,17 @@ def smooth(points, closed=True):
         arriving = [end[axis] - (after[axis] - start[axis]) / 6 for axis in (0, 1)]
         data += f"C{_pair(leaving)} {_pair(arriving)} {_pair(end)}"
     return data + ("Z" if closed else "")
+
+
+def oval_data(x, y, rx, ry=None):
+    """Path data of an ellipse, or of a circle without `ry`."""
+    ry = ry or rx
+    return f"M{x - rx} {y}a{rx} {ry} 0 1 1 {2 * rx} 0a{rx} {ry} 0 1 1 {-2 * rx} 0Z"
+
+
+def spokes_data(x, y, inner, outer, angles):
+    """Path data of lines that run outwards from (x, y), between two radii."""
+    return "".join(through([polar(x, y, inner, angle), polar(x, y, outer, angle)]) for angle in angles)
 
 
 def heart_data(x, y, radius):
@@ -246,7 +288,3 @@ def sticker(colour, width, *parts):
     )
     merge = '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
     return _filtered(spread + _flood(colour, "spread") + merge, parts)
-
-
-def blur(radius, *parts):
-    return _filtered(element("feGaussianBlur", stdDeviation=radius), parts)

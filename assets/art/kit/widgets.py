@@ -3,6 +3,7 @@
 A box is given as x, y, w, h of its outer edge, outline included.
 """
 
+from kit.flourishes import glints
 from kit.lettering import label, text
 from kit.palette import BLUSH, CREAM, GOLD, GRAPE, MAUVE, PETAL, PINK, PLUM, WHITE, mix, shade, tint
 from kit.svg import (
@@ -11,7 +12,6 @@ from kit.svg import (
     circle,
     clip,
     ellipse,
-    gradient,
     heart,
     join,
     line,
@@ -20,19 +20,9 @@ from kit.svg import (
     polar,
     polygon,
     rect,
-    sparkle,
+    slab,
+    wash,
 )
-
-SCREEN = (852, 1136)
-MIDDLE = SCREEN[0] / 2
-
-# Button colours that are deep enough to carry plain white text.
-DEEP_PINK = "#f63d98"
-DEEP_TEAL = "#17a892"
-DEEP_BLUE = "#3698e8"
-DEEP_VIOLET = "#8460f5"
-DEEP_GREEN = "#35b25c"
-DULL = "#b7a6ba"
 
 WINDOW_FRAME = 13
 """From a window's outer edge to its paper. Some texts start 20 from the edge, so it cannot grow."""
@@ -46,16 +36,6 @@ def box(x, y, w, h, radius, fill, *inside, stroke=PLUM, width=LINE):
         return rect(x + edge, y + edge, w - 2 * edge, h - 2 * edge, radius, paint, outline, width)
 
     return join(shape(fill, None), inside and clip(shape(fill, None), inside), stroke and shape(None, stroke))
-
-
-def slab(x, y, w, h, fill, **attributes):
-    """A plain rectangle of colour."""
-    return rect(x, y, w, h, 0, fill, None, **attributes)
-
-
-def wash(x, y, w, h, *colours, radius=0):
-    """A rectangle whose colour runs from top to bottom."""
-    return gradient(lambda paint: rect(x, y, w, h, radius, paint, None), *colours)
 
 
 def button(x, y, w, h, colour, *inside, radius=None, width=LINE, pressed=False):
@@ -145,11 +125,6 @@ def valance(x, y, w, h, step, fill, stroke=None, width=3):
 def stitches(x, y, w, h, radius, colour, width=2.5):
     """A dashed seam about a rounded box."""
     return rect(x, y, w, h, radius, None, colour, width, stroke_dasharray="7 8")
-
-
-def glints(places, fill=WHITE, stroke=None):
-    """A sparkle at each (x, y, radius)."""
-    return join(sparkle(x, y, radius, fill, stroke) for x, y, radius in places)
 
 
 def window(w, h, *inside, colour=PINK, paper=CREAM):

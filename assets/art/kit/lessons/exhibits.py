@@ -8,10 +8,10 @@ import math
 from kit import icons, tables
 from kit.lettering import label, text
 from kit.men.cast import man
-from kit.palette import GOLD, ORANGE, PLUM, RED, WHITE
+from kit.palette import DEEP_PINK, GOLD, ORANGE, PLUM, RED, WHITE
 from kit.picture import embed
-from kit.svg import circle, ellipse, join, path, place, polygon, rays, tube
-from kit.widgets import DEEP_PINK, box, dots, slab
+from kit.svg import circle, ellipse, join, path, place, polygon, rays, slab, tube
+from kit.widgets import box, dots
 from kit.women.cast import heroine
 
 CENTRE = (0.5, 0.5)

@@ -2,10 +2,12 @@
 
 from dataclasses import dataclass
 
+from kit.flourishes import glints
 from kit.lettering import label, text, text_width
-from kit.palette import GOLD, MAUVE, PLUM, WHITE, tint
+from kit.palette import DEEP_PINK, GOLD, MAUVE, PLUM, WHITE, tint
+from kit.picture import MIDDLE
 from kit.svg import heart, join, place, sticker
-from kit.widgets import DEEP_PINK, MIDDLE, box, bubble, glints, ribbon, window
+from kit.widgets import box, bubble, ribbon, window
 from kit.women.matchmaker import ADVISING, matchmaker
 
 WINDOW_WIDTH = 636

@@ -4,9 +4,9 @@ import math
 from typing import NamedTuple
 
 from kit.men.faces import SKINS, skin_shade
-from kit.men.pen import WOOD, box, flat, form, line, piece, shade
+from kit.men.pen import WOOD, box_data, form, piece, shade, stroke
 from kit.palette import PLUM, WHITE, tint
-from kit.svg import join, place, through
+from kit.svg import blot, join, place, through
 
 STAND, STRIDE, PASS = range(3)
 
@@ -64,20 +64,24 @@ def _shoe(outfit, skin):
     data = "M-9,-4 H10 Q13,4 12,12 H-19 Q-23,1 -9,-1Z"
     if outfit.footwear == "sandals":
         return (
-            piece(box(-21, 7, 35, 6), WOOD)
+            piece(box_data(-21, 7, 35, 6), WOOD)
             + piece("M-7,-4 H8 L10,7 H-19 Q-19,0 -7,-1Z", skin, 3)
-            + line("M-13,6 L-6,0 L2,6", outfit.shoes, 3.4)
+            + stroke("M-13,6 L-6,0 L2,6", outfit.shoes, 3.4)
         )
     if outfit.footwear == "sneakers":
         return form(
-            data, outfit.shoes, piece(box(-26, 7, 42, 8), WHITE, 2), line("M-9,1 l3,3 M-4,-1 l3,3", PLUM, 1.8), depth=0
+            data,
+            outfit.shoes,
+            piece(box_data(-26, 7, 42, 8), WHITE, 2),
+            stroke("M-9,1 l3,3 M-4,-1 l3,3", PLUM, 1.8),
+            depth=0,
         )
-    return form(data, outfit.shoes, line("M-15,4 l5,-1.5", tint(outfit.shoes, 0.5), 2.6), depth=3)
+    return form(data, outfit.shoes, stroke("M-15,4 l5,-1.5", tint(outfit.shoes, 0.5), 2.6), depth=3)
 
 
 def _leg(man, limb, tilt, flip=False):
     outfit, skin = man.outfit, SKINS[man.skin]
-    bands = [flat(limb.part(start, end, 8), colour) for start, end, colour in outfit.leg_bands]
+    bands = [blot(limb.part(start, end, 8), colour) for start, end, colour in outfit.leg_bands]
     parts = [place(*limb.tip, _shoe(outfit, skin), angle=tilt, scale=(limb.thin / 40 + 0.52, 1), flip=flip)]
     if outfit.trousers == "shorts":
         parts += [form(limb.part(0, 0.98, -5), skin, bands, depth=3), form(limb.part(0, 0.54, 2, 3), outfit.legs)]
@@ -125,7 +129,7 @@ def _fitted(build, *clothes):
 def _arm(man, limb):
     outfit = man.outfit
     length, colour = SLEEVES[outfit.sleeves], outfit.sleeve_colour or outfit.colour
-    bands = [flat(limb.part(start, end, 30), paint) for start, end, paint in outfit.arm_bands]
+    bands = [blot(limb.part(start, end, 30), paint) for start, end, paint in outfit.arm_bands]
     bare = form(limb.part(0, 1, -4), SKINS[man.skin], depth=3) if length < 0.9 else ""
     flare = {"wide": 17, "short": 4}.get(outfit.sleeves, 0)
     sleeve = form(
@@ -139,7 +143,9 @@ def _hand(man, limb):
     colour = man.outfit.gloves or SKINS[man.skin]
     heading = math.degrees(math.atan2(limb.tip[1] - limb.joint[1], limb.tip[0] - limb.joint[0]))
     fist = piece("M-5,-7 Q0,-9 2,-12 Q8,-12 7,-7 Q13,-5 12,2 Q10,10 1,9 Q-7,8 -5,-7Z", colour, 3.2)
-    return place(*limb.tip, fist, line("M7,-1 h4 M6,4 h4", PLUM, 1.5, 0.55), angle=heading, scale=limb.thick / 50 + 0.6)
+    return place(
+        *limb.tip, fist, stroke("M7,-1 h4 M6,4 h4", PLUM, 1.5, 0.55), angle=heading, scale=limb.thick / 50 + 0.6
+    )
 
 
 def _arms(man, build, pose):

@@ -5,9 +5,10 @@ from kit.men import clothes as wear
 from kit.men import hats, props
 from kit.men.clothes import Outfit, suit
 from kit.men.figure import Man
-from kit.men.pen import BLACK, STEEL, both, box, dots, flat, form, line, piece, rod
+from kit.men.pen import BLACK, STEEL, both, box_data, dots, form, piece, rod, stroke
 from kit.men.townsmen import BLOND, MIDNIGHT
 from kit.palette import BLUE, BROWN, CREAM, GOLD, GREEN, NAVY, ORANGE, PINK, PLUM, RED, ROSE, SLATE, TEAL, VIOLET, WHITE
+from kit.svg import blot
 
 SNOW = "#f6f3fb"
 SILVER = "#c6c6d8"
@@ -87,7 +88,7 @@ BOSSES = {
             sleeves="short",
             footwear="sneakers",
             cuffs=WHITE,
-            front=(wear.placket(WHITE), both(line("M3,36 Q16,42 28,32")), wear.belt(BROWN, STEEL)),
+            front=(wear.placket(WHITE), both(stroke("M3,36 Q16,42 28,32")), wear.belt(BROWN, STEEL)),
             over=both(rod("M13,0 Q18,12 15,28", WHITE, 8)),
         ),
     ),
@@ -116,7 +117,7 @@ BOSSES = {
                 wear.opening(WHITE),
                 both(rod("M13,0 L11,56 L14,92", BLACK, 6)),
                 wear.obi(WHITE, 52, 9),
-                [flat(box(10 * i - 50, 72 + 9 * (i % 2), 10, 9, 0), WHITE) for i in (0, 1, 2, 7, 8, 9)],
+                [blot(box_data(10 * i - 50, 72 + 9 * (i % 2), 10, 9, 0), WHITE) for i in (0, 1, 2, 7, 8, 9)],
             ),
         ),
     ),
@@ -142,7 +143,7 @@ BOSSES = {
             sleeves="short",
             trousers="shorts",
             footwear="sandals",
-            pattern=flat(box(-90, 44, 180, 60), "#c94fb0") + wear.blossoms("#ffe9a0"),
+            pattern=blot(box_data(-90, 44, 180, 60), "#c94fb0") + wear.blossoms("#ffe9a0"),
             front=wear.placket(),
             over=wear.pendant(WHITE, piece("M0,-5 L-9,6 Q0,14 9,6Z", CREAM, 2)),
         ),
@@ -169,9 +170,9 @@ BOSSES = {
             footwear="boots",
             pattern=wear.waves(GOLD),
             front=(
-                flat("M-60,88 q10,-14 20,0 t20,0 t20,0 t20,0 t20,0 t20,0 V130 H-60Z", BLUE),
+                blot("M-60,88 q10,-14 20,0 t20,0 t20,0 t20,0 t20,0 t20,0 V130 H-60Z", BLUE),
                 wear.opening(WHITE, 14),
-                piece(box(-13, 44, 26, 26), "#e3b264"),
+                piece(box_data(-13, 44, 26, 26), "#e3b264"),
                 piece("M-13,70 H13 L17,130 H-17Z", MIDNIGHT),
                 text("漁", 0, 29, 16, RED),
             ),
@@ -232,7 +233,7 @@ BOSSES = {
             shoulders=wear.epaulettes(),
             front=(
                 wear.opening(CREAM),
-                both(line("M13,0 L11,56 L16,120 M14,30 h10 M14,41 h10 M17,80 h10", GOLD, 3.6)),
+                both(stroke("M13,0 L11,56 L16,120 M14,30 h10 M14,41 h10 M17,80 h10", GOLD, 3.6)),
                 wear.belt(BLACK),
             ),
         ),
@@ -258,7 +259,7 @@ BOSSES = {
                 "M-14,-2 H18 L44,16 L38,50 L2,84 L-34,50 L-40,16Z",
                 RED,
                 [
-                    line(f"M-48,{y - 30} L2,{y + 10} L52,{y - 30}", paint, 6)
+                    stroke(f"M-48,{y - 30} L2,{y + 10} L52,{y - 30}", paint, 6)
                     for y, paint in ((20, GOLD), (34, TEAL), (48, CREAM), (62, ORANGE))
                 ],
             ),
@@ -306,7 +307,8 @@ BOSSES = {
         hat=hats.SCOPE,
         prop=props.TOY_ROBOT,
         stance="cheer",
-        spare=form(box(-12, -4, 24, 28, 6), SLATE, dots(TEAL, 4, (0, 16))) + both(rod("M7,0 Q20,-14 7,-26", GOLD, 5)),
+        spare=form(box_data(-12, -4, 24, 28, 6), SLATE, dots(TEAL, 4, (0, 16)))
+        + both(rod("M7,0 Q20,-14 7,-26", GOLD, 5)),
         outfit=Outfit(
             STEEL,
             SLATE,
@@ -317,7 +319,7 @@ BOSSES = {
             cuffs=TEAL,
             over=wear.high_collar(TEAL),
             front=(
-                line("M14,6 V120 M-20,50 h10 v20 h-12 M-4,56 v34", TEAL, 3),
+                stroke("M14,6 V120 M-20,50 h10 v20 h-12 M-4,56 v34", TEAL, 3),
                 dots(GOLD, 8, (-6, 32), outlined=True),
                 dots(RED, 3.6, (-6, 32)),
             ),
@@ -368,7 +370,7 @@ BOSSES = {
         marks=("lightning",),
         prop=props.V_GUITAR,
         stance="cheer",
-        streak=flat("M-30,-90 L-40,-10 L-14,-2 L-6,-90Z", VIOLET),
+        streak=blot("M-30,-90 L-40,-10 L-14,-2 L-6,-90Z", VIOLET),
         outfit=Outfit(
             "#7a3fd0",
             "#7a3fd0",
@@ -437,7 +439,7 @@ BOSSES = {
                     for x in (-22, -3, 16)
                 ],
                 rod("M-31,60 Q2,74 35,60", WHITE, 11),
-                line("M-20,59 l-4,10 M-8,61 l-4,11 M4,62 l-4,11 M16,61 l-4,11 M27,58 l-4,11", PLUM, 1.4),
+                stroke("M-20,59 l-4,10 M-8,61 l-4,11 M4,62 l-4,11 M16,61 l-4,11 M27,58 l-4,11", PLUM, 1.4),
             ),
         ),
     ),
@@ -514,7 +516,7 @@ BOSSES = {
                 wear.opening(GOLD),
                 piece("M0,62 L10,72 L14,130 H-14 L-10,72Z", CREAM),
                 wear.buttons(WHITE, (44, 54)),
-                both(line("M17,40 q8,6 0,12 t2,14 t1,14 t2,14", GOLD, 2.6)),
+                both(stroke("M17,40 q8,6 0,12 t2,14 t1,14 t2,14", GOLD, 2.6)),
             ),
         ),
     ),

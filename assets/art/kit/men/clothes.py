@@ -2,9 +2,9 @@
 
 from dataclasses import dataclass
 
-from kit.men.pen import BLACK, both, box, cloud, dots, flat, flower, form, line, oval, piece, rod, shade
-from kit.palette import COCOA, GOLD, PLUM, WHITE
-from kit.svg import join, place, star_data
+from kit.men.pen import BLACK, both, box_data, cloud_data, dots, flower, form, piece, rod, shade, stroke
+from kit.palette import COCOA, GOLD, PLUM, RED, WHITE
+from kit.svg import blot, join, oval_data, place, star_data
 
 
 @dataclass(frozen=True)
@@ -37,11 +37,11 @@ def _grid(step):
 
 
 def stripes(colour, width, step):
-    return line(" ".join(f"M{x},-10 V170" for x in range(-90, 91, step)), colour, width)
+    return stroke(" ".join(f"M{x},-10 V170" for x in range(-90, 91, step)), colour, width)
 
 
 def hoops(colour, width, step):
-    return line(" ".join(f"M-90,{y} q90,8 180,0" for y in range(4, 170, step)), colour, width)
+    return stroke(" ".join(f"M-90,{y} q90,8 180,0" for y in range(4, 170, step)), colour, width)
 
 
 def check(colour):
@@ -49,11 +49,11 @@ def check(colour):
 
 
 def blossoms(colour):
-    return flat(" ".join(cloud(x, y, 5, 5, 5) for x, y in _grid(22)), colour) + dots(GOLD, 1.8, *_grid(22))
+    return blot(" ".join(cloud_data(x, y, 5, 5, 5) for x, y in _grid(22)), colour) + dots(GOLD, 1.8, *_grid(22))
 
 
 def waves(colour):
-    return line(" ".join(f"M{x - 9},{y} a9,9 0 0 1 18,0 m-5,0 a4,4 0 0 0 -8,0" for x, y in _grid(22)), colour, 2.2)
+    return stroke(" ".join(f"M{x - 9},{y} a9,9 0 0 1 18,0 m-5,0 a4,4 0 0 0 -8,0" for x, y in _grid(22)), colour, 2.2)
 
 
 # Necklines and fastenings
@@ -64,7 +64,7 @@ def buttons(colour=GOLD, rows=(24, 37, 50), columns=(0,)):
 
 
 def placket(colour=PLUM):
-    return line("M0,6 V140", colour, 2.2)
+    return stroke("M0,6 V140", colour, 2.2)
 
 
 def opening(colour, half=11):
@@ -75,7 +75,7 @@ def opening(colour, half=11):
 def lapels(colour, shirt=WHITE, depth=44):
     lapel = piece(f"M13,-3 L23,12 L16,16 L20,21 L0,{depth}Z", colour, 2.2)
     return (
-        line(f"M0,{depth} V64 L-8,82 M0,64 L8,82", PLUM, 2.2) + piece(f"M-14,-3 H14 L0,{depth}Z", shirt) + both(lapel)
+        stroke(f"M0,{depth} V64 L-8,82 M0,64 L8,82", PLUM, 2.2) + piece(f"M-14,-3 H14 L0,{depth}Z", shirt) + both(lapel)
     )
 
 
@@ -98,7 +98,7 @@ def bow_tie(colour, size=1):
 
 
 def cravat(colour=WHITE):
-    return join(piece(cloud(0, y, half, 6, 7), colour, 2) for y, half in ((30, 6), (21, 9), (11, 11)))
+    return join(piece(cloud_data(0, y, half, 6, 7), colour, 2) for y, half in ((30, 6), (21, 9), (11, 11)))
 
 
 def neckerchief(colour):
@@ -113,7 +113,7 @@ def wrap(colour, under=WHITE):
 def scarf(colour, marks=PLUM):
     """Hung round the neck with both ends loose, barred like a keyboard or a tape measure."""
     bars = " ".join(f"M13,{y} h5" for y in range(12, 54, 7))
-    return both(piece("M11,-3 H21 L24,58 H13Z", colour, 2.2), line(bars, marks, 2.6))
+    return both(piece("M11,-3 H21 L24,58 H13Z", colour, 2.2), stroke(bars, marks, 2.6))
 
 
 def garland(*colours):
@@ -129,7 +129,7 @@ def pendant(cord, *charm):
 
 
 def belt(colour=COCOA, buckle=GOLD):
-    return piece(box(-50, 55, 100, 10), colour, 2.2) + piece(box(-5, 54, 10, 10), buckle, 2)
+    return piece(box_data(-50, 55, 100, 10), colour, 2.2) + piece(box_data(-5, 54, 10, 10), buckle, 2)
 
 
 def obi(colour, top=50, height=14):
@@ -142,14 +142,14 @@ def waistcoat(colour, fastening=GOLD):
 
 def apron(colour, hem=104, bib=False):
     skirt = form(
-        f"M-27,54 H32 L35,{hem} Q2,{hem + 6} -30,{hem}Z", colour, line("M-9,72 h22 v10 q-11,9 -22,0Z", PLUM, 2)
+        f"M-27,54 H32 L35,{hem} Q2,{hem + 6} -30,{hem}Z", colour, stroke("M-9,72 h22 v10 q-11,9 -22,0Z", PLUM, 2)
     )
     top = both(rod("M13,24 L15,2", colour, 3)) + piece("M-16,22 H16 L20,56 H-20Z", colour) if bib else ""
     return top + skirt + rod("M-27,55 H32", shade(colour), 3)
 
 
 def pockets(colour, top=26):
-    return both(piece(box(9, top, 15, 14), colour, 2), line(f"M9,{top + 5} h15", PLUM, 1.8))
+    return both(piece(box_data(9, top, 15, 14), colour, 2), stroke(f"M9,{top + 5} h15", PLUM, 1.8))
 
 
 def sash(colour, width=10):
@@ -158,13 +158,13 @@ def sash(colour, width=10):
 
 def medals(*colours):
     return join(
-        piece(box(10 + 8 * i, 20, 6, 7, 1), colour, 1.4) + dots(GOLD, 3.4, (13 + 8 * i, 31), outlined=True)
+        piece(box_data(10 + 8 * i, 20, 6, 7, 1), colour, 1.4) + dots(GOLD, 3.4, (13 + 8 * i, 31), outlined=True)
         for i, colour in enumerate(colours)
     )
 
 
 def name_tag():
-    return piece(box(9, 24, 16, 10), WHITE, 1.8) + line("M13,29 h8", "#f0384f", 2)
+    return piece(box_data(9, 24, 16, 10), WHITE, 1.8) + stroke("M13,29 h8", RED, 2)
 
 
 def star_badge(x=18, y=27):
@@ -174,8 +174,8 @@ def star_badge(x=18, y=27):
 def epaulettes(colour=GOLD):
     return both(
         piece("M22,8 H43 L45,20 H25Z", colour, 2),
-        line("M30,12 v7 M35,12 v7 M40,12 v7", PLUM, 1.4),
-        piece(oval(31, 7, 13, 5), colour, 2.2),
+        stroke("M30,12 v7 M35,12 v7 M40,12 v7", PLUM, 1.4),
+        piece(oval_data(31, 7, 13, 5), colour, 2.2),
         axis=3,
     )
 
@@ -184,13 +184,13 @@ def cape(colour, lining, hem):
     return form(
         f"M-26,2 H32 Q58,50 68,{hem} Q4,{hem + 12} -58,{hem} Q-50,50 -26,2Z",
         colour,
-        flat(f"M-18,2 H24 Q48,50 56,{hem + 12} H-47 Q-40,50 -18,2Z", lining),
+        blot(f"M-18,2 H24 Q48,50 56,{hem + 12} H-47 Q-40,50 -18,2Z", lining),
     )
 
 
 def ermine():
     fur = form("M2,10 Q8,-6 26,-3 Q46,0 47,16 Q42,26 32,22 Q24,28 16,21 Q6,22 2,10Z", WHITE, depth=3, width=3)
-    return both(place(4, 0, fur, line("M20,9 v4 M34,10 v4", BLACK, 3)), axis=2)
+    return both(place(4, 0, fur, stroke("M20,9 v4 M34,10 v4", BLACK, 3)), axis=2)
 
 
 def suit(colour, neckwear, shirt=WHITE, legs=None, facing=None, trim="", **options):

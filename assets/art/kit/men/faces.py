@@ -3,9 +3,9 @@
 from functools import partial
 from math import copysign
 
-from kit.men.pen import both, box, dots, flat, form, inside, line, oval, piece, rod, twinkle
-from kit.palette import GOLD, PINK, PLUM, WHITE, mix, tint
-from kit.svg import gradient, heart_data, place, star_data
+from kit.men.pen import both, box_data, dots, form, inside, piece, rod, stroke, twinkle_data
+from kit.palette import GOLD, PINK, PLUM, VIOLET, WHITE, mix, tint
+from kit.svg import blot, gradient, heart_data, oval_data, place, star_data
 
 NEUTRAL, PUT_OFF, INTERESTED, SMITTEN, FLEEING = range(5)
 
@@ -55,10 +55,12 @@ def skin_shade(skin):
 def blank_face(jaw, skin):
     """The head with its ears and without features."""
     data = JAWS[jaw]
-    far_ear = piece(oval(-50, 14, 6, 10), skin, 3.6)
-    near_ear = piece("M48,6 C60,-6 70,10 61,22 Q55,29 47,26", skin, 3.6) + line("M54,11 q6,0 2,8", skin_shade(skin), 3)
-    cheeks = flat(data, skin_shade(skin)) + inside(data, place(-6, -2, flat(data, skin)))
-    return far_ear + cheeks + line(data, PLUM, 4) + near_ear
+    far_ear = piece(oval_data(-50, 14, 6, 10), skin, 3.6)
+    near_ear = piece("M48,6 C60,-6 70,10 61,22 Q55,29 47,26", skin, 3.6) + stroke(
+        "M54,11 q6,0 2,8", skin_shade(skin), 3
+    )
+    cheeks = blot(data, skin_shade(skin)) + inside(data, place(-6, -2, blot(data, skin)))
+    return far_ear + cheeks + stroke(data, PLUM, 4) + near_ear
 
 
 def _pair(near, far=None):
@@ -75,24 +77,24 @@ def _open_eye(shape, iris, gaze, glint):
     white = lid + f" C{half},{below * 1.35} {-half + 1},{below * 1.35} {-half},0Z"
     x = 1.6 * gaze
     ball = (
-        flat(oval(x, 0, 8, 10.5), mix(iris, PLUM, 0.55))
-        + flat(oval(x, 4.5, 6, 5), tint(iris, 0.2))
-        + flat(oval(x, 0, 3.6, 5), PLUM)
+        blot(oval_data(x, 0, 8, 10.5), mix(iris, PLUM, 0.55))
+        + blot(oval_data(x, 4.5, 6, 5), tint(iris, 0.2))
+        + blot(oval_data(x, 0, 3.6, 5), PLUM)
     )
     if glint:
-        ball += flat(twinkle(x + 2 * gaze, -3, 7.5), WHITE) + dots(WHITE, 1.8, (x - 3.5 * gaze, 5.5))
+        ball += blot(twinkle_data(x + 2 * gaze, -3, 7.5), WHITE) + dots(WHITE, 1.8, (x - 3.5 * gaze, 5.5))
     else:
         ball += dots(WHITE, 2.8, (x + copysign(3, gaze), -min(4, above / 2.6)))
-    return flat(white, WHITE) + inside(white, ball) + line(lid, PLUM, 4)
+    return blot(white, WHITE) + inside(white, ball) + stroke(lid, PLUM, 4)
 
 
 def _eyes(man, expression):
     if expression == SMITTEN:
         return _pair(piece(heart_data(0, 0, 11.5), "#ff2f86", 2.4) + dots(WHITE, 2.4, (-5, -4)))
     if expression == FLEEING:
-        return _pair(line("M10,-9 L-8,1 L10,8", PLUM, 4.6))
+        return _pair(stroke("M10,-9 L-8,1 L10,8", PLUM, 4.6))
     if expression == NEUTRAL and man.eyes == "smiling":
-        return _pair(line("M-10,3 Q0,-10 11,4", PLUM, 4.4))
+        return _pair(stroke("M-10,3 Q0,-10 11,4", PLUM, 4.4))
     half, above, below, tilt = EYES[man.eyes]
     shape, gaze = (half, above, below, tilt), -1
     if expression == PUT_OFF:
@@ -113,25 +115,25 @@ def brows(man, expression):
         FLEEING: (-20, -9, -4),
     }[expression]
     data = f"M-9,{height + slant / 2} Q2,{height - arch} 12,{height - slant / 2}"
-    return _pair(line(data, mix(man.hair_colour, PLUM, 0.62), thickness))
+    return _pair(stroke(data, mix(man.hair_colour, PLUM, 0.62), thickness))
 
 
 def _open_mouth(data, teeth=True):
-    within = flat(oval(1, 13, 8, 6), TONGUE) + (flat(box(-16, -8, 32, 9), WHITE) if teeth else "")
-    return flat(data, MOUTH_RED) + inside(data, within) + line(data, PLUM, 2.8)
+    within = blot(oval_data(1, 13, 8, 6), TONGUE) + (blot(box_data(-16, -8, 32, 9), WHITE) if teeth else "")
+    return blot(data, MOUTH_RED) + inside(data, within) + stroke(data, PLUM, 2.8)
 
 
 MOUTHS = {
-    "smile": line("M-9,-1 Q0,7 10,-2", PLUM, 3),
-    "smirk": line("M-8,2 Q3,5 11,-4", PLUM, 3),
-    "firm": line("M-7,2 Q1,3.5 9,1", PLUM, 3),
-    "cat": line("M-10,-1 Q-5,6 0,1 Q5,6 11,-2", PLUM, 2.8),
+    "smile": stroke("M-9,-1 Q0,7 10,-2", PLUM, 3),
+    "smirk": stroke("M-8,2 Q3,5 11,-4", PLUM, 3),
+    "firm": stroke("M-7,2 Q1,3.5 9,1", PLUM, 3),
+    "cat": stroke("M-10,-1 Q-5,6 0,1 Q5,6 11,-2", PLUM, 2.8),
     "grin": piece("M-12,-3 Q0,0 14,-5 Q11,9 0,9 Q-9,8 -12,-3Z", WHITE, 2.8),
     "laugh": _open_mouth("M-10,-3 Q0,-1 11,-4 Q10,11 0,11 Q-8,10 -10,-3Z"),
 }
 MOVED_MOUTHS = {
-    PUT_OFF: line("M-9,6 Q-3,-2 3,2 T11,5", PLUM, 3),
-    INTERESTED: _open_mouth(oval(0, 4, 6, 7), teeth=False),
+    PUT_OFF: stroke("M-9,6 Q-3,-2 3,2 T11,5", PLUM, 3),
+    INTERESTED: _open_mouth(oval_data(0, 4, 6, 7), teeth=False),
     SMITTEN: _open_mouth("M-13,-4 Q0,0 14,-5 Q13,13 0,13 Q-11,12 -13,-4Z"),
     FLEEING: _open_mouth("M-9,-4 Q0,-9 10,-4 Q16,9 9,9 Q0,6 -7,9 Q-14,9 -9,-4Z"),
 }
@@ -158,26 +160,30 @@ MOUSTACHES = {
 MARKS = {
     "freckles": dots("#c9805a", 1.4, (-37, 28), (-31, 30), (-34, 33), (20, 29), (27, 28), (24, 33)),
     "mole": dots(PLUM, 1.7, (25, 28)),
-    "lines": line("M31,15 l5,2 M30,20 l4,3 M12,30 q5,4 6,10 M-25,31 q-3,4 -3,8", PLUM, 1.7, 0.5),
-    "scar": line("M32,18 L22,38 M24,24 l8,4 M21,31 l8,4", "#b5505f", 2.2),
+    "lines": stroke("M31,15 l5,2 M30,20 l4,3 M12,30 q5,4 6,10 M-25,31 q-3,4 -3,8", PLUM, 1.7, 0.5),
+    "scar": stroke("M32,18 L22,38 M24,24 l8,4 M21,31 l8,4", "#b5505f", 2.2),
     "plaster": place(
-        27, 31, piece(box(-10, -4, 20, 8, 3), "#fff3dc", 1.8), flat(box(-3, -3, 6, 6, 1), "#f0c9a0"), angle=-20
+        27,
+        31,
+        piece(box_data(-10, -4, 20, 8, 3), "#fff3dc", 1.8),
+        blot(box_data(-3, -3, 6, 6, 1), "#f0c9a0"),
+        angle=-20,
     ),
-    "smudge": line("M22,31 l12,-3 M25,36 l8,-2", "#6b5a70", 3.4, 0.55),
-    "paint": line("M22,31 l10,-3", "#4fb6ff", 4.5) + line("M26,37 l6,-2", PINK, 3.5),
-    "star": flat(star_data(27, 31, 7), PINK),
-    "stubble": flat("M-44,30 Q-30,40 -20,32 Q-7,28 8,32 Q28,42 46,26 Q30,52 -7,54 Q-32,52 -44,30Z", "#5a4a6a", 0.2),
-    "lightning": flat("M30,-14 L8,8 L17,12 L8,42 L34,6 L24,3 L40,-10Z", "#8f6bff"),
+    "smudge": stroke("M22,31 l12,-3 M25,36 l8,-2", "#6b5a70", 3.4, 0.55),
+    "paint": stroke("M22,31 l10,-3", "#4fb6ff", 4.5) + stroke("M26,37 l6,-2", PINK, 3.5),
+    "star": blot(star_data(27, 31, 7), PINK),
+    "stubble": blot("M-44,30 Q-30,40 -20,32 Q-7,28 8,32 Q28,42 46,26 Q30,52 -7,54 Q-32,52 -44,30Z", "#5a4a6a", 0.2),
+    "lightning": blot("M30,-14 L8,8 L17,12 L8,42 L34,6 L24,3 L40,-10Z", VIOLET),
     "earpiece": rod("M56,15 L50,30", WHITE, 4),
-    "earring": rod(oval(57, 29, 4), GOLD, 1.8),
+    "earring": rod(oval_data(57, 29, 4), GOLD, 1.8),
 }
 
 
 def _blush(strength):
-    cheeks = flat(oval(-35, 29, 9, 5.5) + oval(25, 29, 12, 6), "#ff6f91", strength)
+    cheeks = blot(oval_data(-35, 29, 9, 5.5) + oval_data(25, 29, 12, 6), "#ff6f91", strength)
     if strength < 0.5:
         return cheeks
-    return cheeks + line("M-38,27 l-2,5 M-32,27 l-2,5 M20,27 l-2,5 M26,27 l-2,5 M32,27 l-2,5", "#e0336b", 1.6)
+    return cheeks + stroke("M-38,27 l-2,5 M-32,27 l-2,5 M20,27 l-2,5 M26,27 l-2,5 M32,27 l-2,5", "#e0336b", 1.6)
 
 
 def features(man, expression):
@@ -185,12 +191,14 @@ def features(man, expression):
     colour = man.hair_colour
     parts = [_blush((0.12, 0, 0.42, 0.7, 0)[expression])]
     if expression in (PUT_OFF, FLEEING):
-        parts.append(inside(JAWS[man.jaw], gradient(partial(flat, box(-60, -30, 120, 56)), (GLOOM, 0.7), (GLOOM, 0))))
+        parts.append(
+            inside(JAWS[man.jaw], gradient(partial(blot, box_data(-60, -30, 120, 56)), (GLOOM, 0.7), (GLOOM, 0)))
+        )
     parts += [MARKS[name] for name in man.marks if name in MARKS]
     parts += [form(BEARDS[name], colour, depth=4, width=3.2) for name in man.marks if name in BEARDS]
     if "full" in man.marks:
-        parts.append(flat(oval(MIDLINE, 41, 17, 10), SKINS[man.skin]))
-    parts += [_eyes(man, expression), line(NOSES[man.nose], mix(SKINS[man.skin], PLUM, 0.6), 2.3)]
+        parts.append(blot(oval_data(MIDLINE, 41, 17, 10), SKINS[man.skin]))
+    parts += [_eyes(man, expression), stroke(NOSES[man.nose], mix(SKINS[man.skin], PLUM, 0.6), 2.3)]
     parts.append(place(MIDLINE, 39, MOVED_MOUTHS.get(expression, MOUTHS[man.mouth])))
     parts += [both(piece(MOUSTACHES[name], colour, 2), axis=MIDLINE) for name in man.marks if name in MOUSTACHES]
     return "".join(parts)
@@ -202,25 +210,25 @@ def glasses(style, colour):
         return place(
             16,
             EYE_Y,
-            flat(oval(0, 0, 15), WHITE, 0.25),
-            rod(oval(0, 0, 15), colour, 1.6),
-            line("M13,8 Q28,30 22,52", colour, 2),
+            blot(oval_data(0, 0, 15), WHITE, 0.25),
+            rod(oval_data(0, 0, 15), colour, 1.6),
+            stroke("M13,8 Q28,30 22,52", colour, 2),
         )
     if style == "mask":
-        holes = oval(16, 12, 14, 11) + oval(-29, 12, 12, 11)
+        holes = oval_data(16, 12, 14, 11) + oval_data(-29, 12, 12, 11)
         data = "M-58,-10 Q-30,-8 -7,3 Q20,-8 54,-12 Q50,30 18,29 Q2,28 -7,20 Q-16,28 -30,29 Q-54,28 -58,-10Z"
         return f'<g fill-rule="evenodd">{piece(data + holes, colour)}</g>'
     if style == "patch":
-        return line("M-46,-14 L50,16", PLUM, 3) + piece("M3,0 L31,6 Q31,26 17,25 Q2,23 3,0Z", colour)
+        return stroke("M-46,-14 L50,16", PLUM, 3) + piece("M3,0 L31,6 Q31,26 17,25 Q2,23 3,0Z", colour)
     lens = {
-        "round": oval(0, 0, 16, 15),
-        "square": box(-16, -11, 33, 24, 5),
+        "round": oval_data(0, 0, 16, 15),
+        "square": box_data(-16, -11, 33, 24, 5),
         "shades": "M-16,-10 H18 Q20,15 2,15 Q-15,15 -16,-10Z",
     }[style]
-    tint = flat(lens, colour, 0.62) if style == "shades" else flat(lens, WHITE, 0.16)
+    tint = blot(lens, colour, 0.62) if style == "shades" else blot(lens, WHITE, 0.16)
     frame = PLUM if style == "shades" else colour
-    pane = tint + line("M7,10 l6,-7", WHITE, 2, 0.8) + line(lens, frame, 3)
-    return _pair(pane) + line("M-14,8 q7,-4 14,0 M34,7 L50,4", frame, 3)
+    pane = tint + stroke("M7,10 l6,-7", WHITE, 2, 0.8) + stroke(lens, frame, 3)
+    return _pair(pane) + stroke("M-14,8 q7,-4 14,0 M34,7 L50,4", frame, 3)
 
 
 def _drop(x, y, turn, scale=1):
@@ -237,8 +245,8 @@ def _drop(x, y, turn, scale=1):
 # What hangs in the air around the head.
 AURAS = {
     NEUTRAL: "",
-    PUT_OFF: _drop(48, -16, 0, 1.25) + line("M-78,-40 q8,-14 12,-2 t-8,2 t10,-14 t-2,10 t-8,-14", "#7a63c9", 3),
-    INTERESTED: piece(twinkle(-74, -30, 15), GOLD, 2.2) + piece(twinkle(-60, -56, 8), WHITE, 2),
+    PUT_OFF: _drop(48, -16, 0, 1.25) + stroke("M-78,-40 q8,-14 12,-2 t-8,2 t10,-14 t-2,10 t-8,-14", "#7a63c9", 3),
+    INTERESTED: piece(twinkle_data(-74, -30, 15), GOLD, 2.2) + piece(twinkle_data(-60, -56, 8), WHITE, 2),
     SMITTEN: (
         place(-74, -36, piece(heart_data(0, 0, 12), PINK), angle=-18)
         + place(76, -48, piece(heart_data(0, 0, 9), PINK), angle=18)

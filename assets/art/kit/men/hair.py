@@ -2,9 +2,9 @@
 
 from typing import NamedTuple
 
-from kit.men.pen import cloud, flat, form, inside, line, oval, shade
+from kit.men.pen import cloud_data, form, inside, shade, stroke
 from kit.palette import PLUM, mix, tint
-from kit.svg import place
+from kit.svg import blot, oval_data, place
 
 
 class Style(NamedTuple):
@@ -103,7 +103,9 @@ STYLES = {
         "M-32,-44 a8,8 0 0 1 14,-4 M6,-44 a8,8 0 0 0 14,-6 M36,-40 a7,7 0 0 1 10,8",
         NAPE,
     ),
-    "afro": Style("M-51,4 C-70,-80 70,-80 55,2 L46,14 Q44,-32 0,-32 Q-44,-32 -51,4Z", back=cloud(2, -32, 70, 58, 13)),
+    "afro": Style(
+        "M-51,4 C-70,-80 70,-80 55,2 L46,14 Q44,-32 0,-32 Q-44,-32 -51,4Z", back=cloud_data(2, -32, 70, 58, 13)
+    ),
     "long": Style(
         "M-50,58 C-74,10 -70,-70 -6,-69 C56,-78 72,-24 60,16 Q56,44 40,62 Q48,20 36,-6 Q16,-16 4,-40 "
         "Q-6,-16 -24,-8 L-22,-20 Q-34,-8 -44,-2 Q-48,30 -50,58Z",
@@ -141,7 +143,7 @@ STYLES = {
         "M-51,6 C-64,-40 -40,-66 0,-66 C44,-66 64,-36 55,4 L46,16 L42,-14 Q30,-36 -6,-36 Q-22,-22 -24,-6 "
         "Q-32,-20 -26,-35 Q-44,-28 -51,6Z",
         "M-6,-38 Q4,-56 24,-61 M22,-36 Q28,-48 34,-56",
-        oval(32, -70, 19, 16),
+        oval_data(32, -70, 19, 16),
     ),
     "topknot": Style(
         "M-51,6 C-66,-40 -40,-64 0,-64 C44,-64 70,-36 56,4 L46,18 L42,-14 Q28,-36 2,-35 L-6,-29 L-14,-35 "
@@ -217,7 +219,7 @@ def back(style, colour):
 
 
 def fringe_shadow(style, colour):
-    return place(1, 5, flat(STYLES[style].front, colour))
+    return place(1, 5, blot(STYLES[style].front, colour))
 
 
 def front(style, colour, skin, streak=""):
@@ -225,11 +227,11 @@ def front(style, colour, skin, streak=""):
     hair = STYLES[style]
     temples = form(TEMPLES, mix(shade(colour), skin, 0.28), depth=0, width=3.4) if hair.clipped else ""
     if style in ("bald", "shaved", "tufts"):
-        return temples + _mass(hair.front, colour) + line("M-30,-40 Q-22,-48 -10,-50", tint(skin, 0.7), 4)
-    gloss = line("M-44,-38 Q-36,-52 -20,-56 M-10,-58 h5", tint(colour, 0.42), 5)
+        return temples + _mass(hair.front, colour) + stroke("M-30,-40 Q-22,-48 -10,-50", tint(skin, 0.7), 4)
+    gloss = stroke("M-44,-38 Q-36,-52 -20,-56 M-10,-58 h5", tint(colour, 0.42), 5)
     if style == "afro":
-        return flat(hair.front, colour) + line("M46,14 Q44,-32 0,-32 Q-44,-32 -51,4", PLUM, 4) + place(-6, -14, gloss)
-    return temples + form(hair.front, colour, streak, gloss, line(hair.strands, mix(colour, PLUM, 0.5), 2.2))
+        return blot(hair.front, colour) + stroke("M46,14 Q44,-32 0,-32 Q-44,-32 -51,4", PLUM, 4) + place(-6, -14, gloss)
+    return temples + form(hair.front, colour, streak, gloss, stroke(hair.strands, mix(colour, PLUM, 0.5), 2.2))
 
 
 def under_hat(hairdo):

@@ -3,7 +3,8 @@
 import math
 
 from kit import svg
-from kit.palette import PLUM, mix
+from kit.palette import GOLD, PLUM, mix
+from kit.svg import blot, oval_data
 
 STEEL = "#d3daea"
 WOOD = "#c08348"
@@ -16,13 +17,7 @@ def shade(colour):
     return mix(colour, "#4b2a7b", 0.2)
 
 
-def oval(x, y, rx, ry=None):
-    """Path data of an ellipse."""
-    ry = ry or rx
-    return f"M{x - rx},{y} a{rx},{ry} 0 1 1 {2 * rx},0 a{rx},{ry} 0 1 1 {-2 * rx},0Z"
-
-
-def box(x, y, width, height, r=2):
+def box_data(x, y, width, height, r=2):
     """Path data of a rounded rectangle."""
     across, down = width - 2 * r, height - 2 * r
     return (
@@ -31,12 +26,12 @@ def box(x, y, width, height, r=2):
     )
 
 
-def twinkle(x, y, radius):
+def twinkle_data(x, y, radius):
     """Path data of a four-pointed glint."""
     return svg.star_data(x, y, radius, tips=4, inner=0.34)
 
 
-def cloud(x, y, rx, ry, puffs):
+def cloud_data(x, y, rx, ry, puffs):
     """Path data of an ellipse with a scalloped edge."""
     rim = [svg.polar(0, 0, 1, 360 * i / puffs - 80) for i in range(puffs + 1)]
     rim = [(x + rx * px, y + ry * py) for px, py in rim]
@@ -47,12 +42,7 @@ def cloud(x, y, rx, ry, puffs):
     return data + "Z"
 
 
-def flat(data, colour, opacity=None):
-    """A patch of colour without outline."""
-    return svg.path(data, colour, None, opacity=opacity)
-
-
-def line(data, colour=PLUM, width=FINE, opacity=None):
+def stroke(data, colour=PLUM, width=FINE, opacity=None):
     return svg.path(data, None, colour, width, opacity=opacity)
 
 
@@ -63,7 +53,7 @@ def piece(data, colour, width=FINE):
 
 def inside(data, *parts):
     """The parts, cut to the given path."""
-    return svg.clip(flat(data, PLUM), parts)
+    return svg.clip(blot(data, PLUM), parts)
 
 
 def form(data, colour, *details, depth=5, width=3.6):
@@ -77,8 +67,8 @@ def rod(data, colour, thickness):
 
 
 def dots(colour, radius, *centres, outlined=False):
-    data = " ".join(oval(x, y, radius) for x, y in centres)
-    return piece(data, colour, 1.6) if outlined else flat(data, colour)
+    data = " ".join(oval_data(x, y, radius) for x, y in centres)
+    return piece(data, colour, 1.6) if outlined else blot(data, colour)
 
 
 def both(*parts, axis=0):
@@ -86,5 +76,5 @@ def both(*parts, axis=0):
     return svg.both_sides(axis, parts)
 
 
-def flower(x, y, radius, colour, centre="#ffcf40"):
-    return piece(cloud(x, y, radius, radius, 5), colour, 1.8) + dots(centre, radius * 0.4, (x, y))
+def flower(x, y, radius, colour, centre=GOLD):
+    return piece(cloud_data(x, y, radius, radius, 5), colour, 1.8) + dots(centre, radius * 0.4, (x, y))

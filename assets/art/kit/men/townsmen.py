@@ -5,7 +5,7 @@ from kit.men import clothes as wear
 from kit.men import hats, props
 from kit.men.clothes import Outfit, suit
 from kit.men.figure import Man
-from kit.men.pen import BLACK, STEEL, both, box, cloud, dots, flat, line, piece, rod
+from kit.men.pen import BLACK, STEEL, both, box_data, cloud_data, dots, piece, rod, stroke
 from kit.palette import (
     BLUE,
     BROWN,
@@ -24,6 +24,7 @@ from kit.palette import (
     VIOLET,
     WHITE,
 )
+from kit.svg import blot
 
 DENIM = "#5580c4"
 KHAKI = "#dcc08a"
@@ -83,7 +84,7 @@ MEN = {
             trousers="shorts",
             footwear="sneakers",
             cuffs=MIDNIGHT,
-            front=(line("M-50,36 H50", WHITE, 6), wear.buttons(WHITE, (20,)), wear.belt()),
+            front=(stroke("M-50,36 H50", WHITE, 6), wear.buttons(WHITE, (20,)), wear.belt()),
             over=wear.collar(MIDNIGHT),
         ),
     ),
@@ -189,7 +190,7 @@ MEN = {
             sleeves="wide",
             footwear="sandals",
             sleeve_colour="#96603f",
-            front=(wear.wrap("#5f8048"), wear.obi(GOLD), line("M-8,68 V160")),
+            front=(wear.wrap("#5f8048"), wear.obi(GOLD), stroke("M-8,68 V160")),
             over=(
                 both(piece("M14,-2 L30,6 L34,96 H17Z", "#96603f", 3.2), axis=2),
                 rod("M-12,42 Q2,50 16,42", WHITE, 2),
@@ -217,7 +218,7 @@ MEN = {
             sleeve_colour=BLACK,
             arm_bands=((0.6, 0.72, TEAL),),
             leg_bands=((0.5, 0.62, TEAL),),
-            front=(both(flat("M40,10 Q10,36 22,70 H44Z", BLACK)), wear.placket(WHITE)),
+            front=(both(blot("M40,10 Q10,36 22,70 H44Z", BLACK)), wear.placket(WHITE)),
             over=wear.high_collar(BLACK),
         ),
     ),
@@ -267,7 +268,7 @@ MEN = {
             trousers="shorts",
             footwear="sandals",
             cuffs=RED,
-            front=line("M-50,44 H50", RED, 7),
+            front=stroke("M-50,44 H50", RED, 7),
             over=wear.pendant(RED, piece("M-10,-4 H4 a5,5 0 1 1 -5,5 H-10Z", STEEL, 2)),
         ),
     ),
@@ -390,7 +391,7 @@ MEN = {
             cut="smock",
             over=wear.bow_tie(MIDNIGHT, 1.3),
             front=[
-                flat(cloud(x, y, r, r, 6), paint)
+                blot(cloud_data(x, y, r, r, 6), paint)
                 for x, y, r, paint in (
                     (-14, 38, 5, BLUE),
                     (14, 52, 6, PINK),
@@ -440,7 +441,7 @@ MEN = {
             RED,
             cut="jacket",
             footwear="sneakers",
-            front=line("M-14,48 H14 L20,66 H-20Z"),
+            front=stroke("M-14,48 H14 L20,66 H-20Z"),
             over=(both(rod("M7,12 V32", WHITE, 2)), rod("M-22,0 Q0,20 24,0", "#b4b4c8", 10)),
         ),
     ),
@@ -450,7 +451,7 @@ MEN = {
         "fair",
         "long",
         "undercut",
-        "#ff8fc4",
+        ROSE,
         eyes="sharp",
         iris=VIOLET,
         brows="keen",
@@ -469,7 +470,7 @@ MEN = {
             over=(
                 rod("M-26,58 L30,68", BROWN, 4),
                 rod("M16,68 v-10 M23,68 v-12", STEEL, 2),
-                piece(box(10, 66, 19, 24, 4), BROWN),
+                piece(box_data(10, 66, 19, 24, 4), BROWN),
             ),
         ),
     ),
@@ -495,7 +496,7 @@ MEN = {
             gloves=CREAM,
             arm_bands=((0.55, 0.7, "#f4ffb0"),),
             leg_bands=((0.42, 0.52, "#f4ffb0"),),
-            front=(line("M-50,38 H50", "#f4ffb0", 8), wear.placket(), wear.belt(BLACK, STEEL)),
+            front=(stroke("M-50,38 H50", "#f4ffb0", 8), wear.placket(), wear.belt(BLACK, STEEL)),
             over=wear.collar(MIDNIGHT),
         ),
     ),
@@ -535,8 +536,8 @@ MEN = {
             front=(
                 wear.opening("#55b870"),
                 piece("M-10,64 H10 L14,130 H-14Z", BROWN),
-                line("M17,72 h14 M-17,72 h-14"),
-                line("M20,22 v8", RED, 3),
+                stroke("M17,72 h14 M-17,72 h-14"),
+                stroke("M20,22 v8", RED, 3),
             ),
         ),
     ),
@@ -583,9 +584,9 @@ MEN = {
             WHITE,
             cut="jacket",
             sleeves="short",
-            front=(piece("M-14,-3 H14 L0,20Z", WHITE), line("M8,54 h16 v12 h-16Z")),
+            front=(piece("M-14,-3 H14 L0,20Z", WHITE), stroke("M8,54 h16 v12 h-16Z")),
             over=(
-                line("M14,0 Q22,14 16,28 M-14,0 Q-20,14 -15,26 m-5,14 q-2,-14 5,-14 t6,14", BLACK, 3.4),
+                stroke("M14,0 Q22,14 16,28 M-14,0 Q-20,14 -15,26 m-5,14 q-2,-14 5,-14 t6,14", BLACK, 3.4),
                 dots(STEEL, 6, (15, 30), outlined=True),
             ),
         ),
@@ -695,7 +696,7 @@ MEN = {
         brows="fine",
         mouth="grin",
         marks=("star",),
-        streak=flat("M-30,-80 Q-44,-40 -30,0 L-12,-20 Q-18,-50 -4,-80Z M24,-70 L20,-10 L40,0 Q46,-40 24,-70Z", WHITE),
+        streak=blot("M-30,-80 Q-44,-40 -30,0 L-12,-20 Q-18,-50 -4,-80Z M24,-70 L20,-10 L40,0 Q46,-40 24,-70Z", WHITE),
         prop=props.MICROPHONE,
         stance="cheer",
         outfit=Outfit(
@@ -822,7 +823,7 @@ MEN = {
             SLATE,
             cut="smock",
             cuffs=WHITE,
-            front=(line("M18,14 V90"), wear.buttons(BLACK, (38, 52, 66), (-9, 9))),
+            front=(stroke("M18,14 V90"), wear.buttons(BLACK, (38, 52, 66), (-9, 9))),
             over=wear.neckerchief(RED),
         ),
     ),
@@ -848,8 +849,8 @@ MEN = {
             arm_bands=((0.2, 0.34, WHITE),),
             over=wear.high_collar(WHITE),
             front=(
-                piece(box(-50, 24, 100, 16), WHITE, 2),
-                [flat(box(8 * i - 48, 24 + 8 * (i % 2), 8, 8, 0), BLACK) for i in range(12)],
+                piece(box_data(-50, 24, 100, 16), WHITE, 2),
+                [blot(box_data(8 * i - 48, 24 + 8 * (i % 2), 8, 8, 0), BLACK) for i in range(12)],
                 wear.belt(BLACK),
             ),
         ),
@@ -892,7 +893,7 @@ MEN = {
             trousers="shorts",
             leg_bands=((0.76, 1, CREAM),),
             front=(wear.placket(), wear.pockets(KHAKI), wear.belt()),
-            over=(rod("M-22,4 L24,60", BROWN, 4), piece(box(10, 56, 28, 24, 5), "#b06f38"), line("M10,66 h28")),
+            over=(rod("M-22,4 L24,60", BROWN, 4), piece(box_data(10, 56, 28, 24, 5), "#b06f38"), stroke("M10,66 h28")),
         ),
     ),
     38: Man(
@@ -907,7 +908,7 @@ MEN = {
         marks=("stubble", "goatee"),
         mouth="smirk",
         glasses=("shades", ROSE),
-        streak=flat("M8,-80 Q16,-48 12,-26 V60 H-80 V-80Z", WHITE),
+        streak=blot("M8,-80 Q16,-48 12,-26 V60 H-80 V-80Z", WHITE),
         prop=props.CLOTH_BOLT,
         stance="hip",
         outfit=Outfit(
@@ -941,13 +942,13 @@ MEN = {
             cuffs=BLUE,
             arm_bands=((0.3, 0.4, RED),),
             leg_bands=((0.4, 0.48, RED),),
-            behind=piece(box(-34, -4, 80, 60, 8), STEEL, 4),
+            behind=piece(box_data(-34, -4, 80, 60, 8), STEEL, 4),
             front=(
-                piece(box(-16, 22, 32, 24, 4), STEEL),
+                piece(box_data(-16, 22, 32, 24, 4), STEEL),
                 dots(RED, 3, (-8, 30)),
                 dots(GOLD, 3, (0, 30)),
                 dots(GREEN, 3, (8, 30)),
-                line("M-9,39 h18"),
+                stroke("M-9,39 h18"),
                 wear.belt(BLUE, STEEL),
             ),
         ),
@@ -997,7 +998,7 @@ MEN = {
             gloves=WHITE,
             behind=wear.cape("#3558d8", "#6f95ff", 160),
             front=(
-                line("M0,6 V80 M-40,75 Q0,82 40,75", GOLD, 4),
+                stroke("M0,6 V80 M-40,75 Q0,82 40,75", GOLD, 4),
                 wear.buttons(columns=(-11, 11)),
                 wear.sash("#3f7ff0"),
                 wear.belt(GOLD, RED),

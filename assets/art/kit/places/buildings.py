@@ -1,5 +1,6 @@
 """Buildings and skies. Fronts stand behind the fishing grounds; the isometric blocks stand on the maps."""
 
+from kit.flourishes import scatter
 from kit.lettering import text
 from kit.palette import (
     BLUE,
@@ -19,6 +20,7 @@ from kit.palette import (
     shade,
     tint,
 )
+from kit.picture import WIDTH
 from kit.places.forms import (
     MARBLE,
     STEEL,
@@ -29,12 +31,9 @@ from kit.places.forms import (
     cuboid,
     cycle,
     cylinder,
-    dot,
     ellipse,
-    glow,
     heart,
     panes,
-    patch,
     path,
     pole,
     polygon,
@@ -42,14 +41,13 @@ from kit.places.forms import (
     rect,
     ring,
     rod,
-    scatter,
     solid,
     spread,
     star,
     stroke,
 )
 from kit.places.showbiz import marquee_board, neon
-from kit.svg import both_sides, gradient, join, place, polar, sparkle, through
+from kit.svg import both_sides, dot, glow, gradient, join, place, slab, sparkle, spokes_data, through
 
 # Skies
 
@@ -64,7 +62,7 @@ def clouds(colour, *spots):
 
 
 def stars(count, bottom):
-    points = scatter("stars", count, 0, 60, 852, bottom)
+    points = scatter("stars", count, 0, 60, WIDTH, bottom)
     return join(dot(x, y, 1.6, WHITE) if i % 3 else sparkle(x, y, 7, BUTTER) for i, (x, y) in enumerate(points))
 
 
@@ -78,9 +76,9 @@ def skyline(y, colour, lights, tallest=110):
     """A distant city along the whole canvas."""
     heights = [tallest * share for share in (0.55, 0.9, 0.4, 0.7, 1, 0.5, 0.8)]
     return join(
-        patch(x, y - cycle(heights, i), 44, cycle(heights, i), colour)
+        slab(x, y - cycle(heights, i), 44, cycle(heights, i), colour)
         + panes(x + 7, y - cycle(heights, i) + 8, 3, int(cycle(heights, i) / 14) - 1, (6, 8), 6, lights, colour, lights)
-        for i, x in enumerate(range(-10, 852, 43))
+        for i, x in enumerate(range(-10, WIDTH, 43))
     )
 
 
@@ -90,7 +88,7 @@ def searchlight(x, y, angle):
 
 
 def firework(x, y, radius, colour):
-    sparks = "".join(through([polar(x, y, radius * 0.45, a), polar(x, y, radius, a)]) for a in range(0, 360, 30))
+    sparks = spokes_data(x, y, radius * 0.45, radius, range(0, 360, 30))
     return stroke(sparks, colour, 2.5) + join(dot(*at, 2, WHITE) for at in ring(x, y, radius * 1.15, 12, 1, 15))
 
 
@@ -114,7 +112,7 @@ def shop(name, wall, trim, wares, height=150, gable=False):
         rect(-58, -64, 76, 48, 4, ICE),
         goods,
         rect(28, -64, 30, 64, 2, shade(trim, 0.1)),
-        patch(34, -52, 18, 22, ICE, 2),
+        slab(34, -52, 18, 22, ICE, 2),
         awning(-70, -80, 140, 16, trim),
     )
 
@@ -196,7 +194,7 @@ def station():
 
 
 def shrine():
-    hall = block(-50, -56, 100, 56, CREAM, [patch(x, -56, 8, 56, RED) for x in (-50, -22, 14, 42)], radius=0)
+    hall = block(-50, -56, 100, 56, CREAM, [slab(x, -56, 8, 56, RED) for x in (-50, -22, 14, 42)], radius=0)
     roof = solid("M-78-56Q-44-66-36-100H36Q44-66 78-56Q0-42-78-56Z", "#4f9d94"), rod("M-42-102H42", GOLD, 4)
     return join(hall, roof, circle(0, -38, 7, GOLD), block(-60, -6, 120, 10, MARBLE))
 
@@ -205,7 +203,7 @@ def ferris_wheel(colour=WHITE):
     seats = ring(0, -104, 78, 10, 1)
     spokes = stroke("".join(through([(0, -104), seat]) for seat in seats), colour, 3)
     cabins = (
-        block(x - 10, y - 4, 20, 20, cycle((PINK, GOLD, BLUE), i), patch(x - 6, y, 11, 7, WHITE), radius=7)
+        block(x - 10, y - 4, 20, 20, cycle((PINK, GOLD, BLUE), i), slab(x - 6, y, 11, 7, WHITE), radius=7)
         for i, (x, y) in enumerate(seats)
     )
     rim = circle(0, -104, 78, None, colour, width=5), circle(0, -104, 46, None, colour)
@@ -257,7 +255,7 @@ def stadium():
 
 def train():
     def carriage(x):
-        livery = patch(x, -16, 84, 7, PINK), panes(x + 7, -33, 4, 1, (13, 13), 5, BLUE)
+        livery = slab(x, -16, 84, 7, PINK), panes(x + 7, -33, 4, 1, (13, 13), 5, BLUE)
         return (
             circle(x + 18, -3, 6, CHARCOAL),
             circle(x + 66, -3, 6, CHARCOAL),

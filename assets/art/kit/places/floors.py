@@ -6,7 +6,9 @@ its sheet, so stages share those and lay something small of their own on top.
 
 import random
 
+from kit.flourishes import scatter
 from kit.palette import BLUE, BUTTER, CANDY, GOLD, MINT, PINK, RED, ROSE, VIOLET, WHITE, WINE, shade, tint
+from kit.picture import HEIGHT, MIDDLE, WIDTH
 from kit.places.forms import (
     FINE,
     LEAF,
@@ -17,18 +19,14 @@ from kit.places.forms import (
     ellipse,
     flower,
     heart,
-    patch,
     path,
     rect,
     ring,
-    scatter,
     star,
     stroke,
 )
-from kit.svg import both_sides, clip, fade, filled, join, place, rays, through
+from kit.svg import both_sides, clip, fade, filled, join, place, rays, slab, through
 
-WIDTH, HEIGHT = 852, 1136
-MIDDLE = WIDTH // 2
 PLAZA_MIDDLE = 584
 BACK = 272
 """Where the ground meets the buildings."""
@@ -68,7 +66,7 @@ def plaza(kerb, *surface):
 
 def planks(x, y, w, h, colour=WOOD, pitch=22):
     boards = (
-        patch(x, top, w, pitch, tint(colour, cycle((0, 0.14, 0.06), i))) for i, top in enumerate(range(y, y + h, pitch))
+        slab(x, top, w, pitch, tint(colour, cycle((0, 0.14, 0.06), i))) for i, top in enumerate(range(y, y + h, pitch))
     )
     gaps = "".join(
         f"M{x} {top}h{w}" + "".join(f"M{butt} {top}v{pitch}" for butt in range(x + 40 + i * 67 % 130, x + w, 170))
@@ -122,7 +120,7 @@ def _flagstones(x, w, colour):
 
 def cobbled_lane():
     stones = (
-        patch(x + row % 2 * 24, y, 44, 22, cycle(("#f3d3b6", "#efc8a8", "#f7dcc2"), x // 48 * 2 + row * row), 9)
+        slab(x + row % 2 * 24, y, 44, 22, cycle(("#f3d3b6", "#efc8a8", "#f7dcc2"), x // 48 * 2 + row * row), 9)
         for row, y in enumerate(range(280, 890, 26))
         for x in range(96, 740, 48)
     )
@@ -133,7 +131,7 @@ def park_lawn():
     walk = "M426 890C426 800 300 790 320 690S540 560 520 450 426 350 426 270"
     walk += "M330 660Q220 640 110 680M520 480Q620 520 740 500"
     return _on_plaza(
-        patch(0, 0, WIDTH, HEIGHT, "#bfe9a0"),
+        slab(0, 0, WIDTH, HEIGHT, "#bfe9a0"),
         meadow(70, _PLAZA_BOX),
         stroke(walk, "#e6cba4", 92),
         stroke(walk, "#fbe9cf", 84),
@@ -143,7 +141,7 @@ def park_lawn():
 def shrine_yard():
     raked = stroke("".join(f"M110 {y}" + "q20 8 40 0t40 0" * 8 for y in range(290, 890, 18)), "#e2d9d2", 2)
     return _on_plaza(
-        patch(0, 0, WIDTH, HEIGHT, "#f3ede4"), raked, _flagstones(346, 160, "#ddd5e2"), litter(40, _PLAZA_BOX, CANDY)
+        slab(0, 0, WIDTH, HEIGHT, "#f3ede4"), raked, _flagstones(346, 160, "#ddd5e2"), litter(40, _PLAZA_BOX, CANDY)
     )
 
 
@@ -160,7 +158,7 @@ def wave_mosaic():
 
 
 def lawn():
-    mown = (patch(0, y, WIDTH, 56, tint("#93d98f", cycle((0, 0.16), i))) for i, y in enumerate(range(280, 890, 55)))
+    mown = (slab(0, y, WIDTH, 56, tint("#93d98f", cycle((0, 0.16), i))) for i, y in enumerate(range(280, 890, 55)))
     return _on_plaza(mown, meadow(24, _PLAZA_BOX, (WHITE, BUTTER)))
 
 

@@ -1,11 +1,10 @@
 """The solids and patterns that scenery is made of, with the finer outline that suits the small figures before it."""
 
 import functools
-import random
 
 from kit import svg
 from kit.palette import GOLD, PLUM, WHITE, shade, tint
-from kit.svg import gradient, group, join, place, polar, through
+from kit.svg import dot, group, join, oval_data, place, polar, slab, spokes_data
 
 FINE = 3
 
@@ -48,20 +47,6 @@ def arrange(*things, scale=1):
     return join(place(x, y, drawing, scale=size[0] if size else scale) for x, y, drawing, *size in ordered)
 
 
-def scatter(seed, count, left, top, right, bottom):
-    """Points strewn over a box, no two close together and the same at every bake."""
-    source = random.Random(seed)
-    points = []
-
-    def room(point):
-        return min((abs(point[0] - x) + abs(point[1] - y) for x, y in points), default=0)
-
-    for _ in range(count):
-        tries = [(round(source.uniform(left, right)), round(source.uniform(top, bottom))) for _ in range(4)]
-        points.append(max(tries, key=room))
-    return points
-
-
 def spread(start, end, count):
     """`count` evenly spaced numbers from `start` to `end`."""
     return [start + (end - start) * i / (count - 1) for i in range(count)]
@@ -76,28 +61,11 @@ def cycle(colours, index):
     return colours[index % len(colours)]
 
 
-# Marks without an outline
+# Marks
 
 
 def stroke(data, colour=PLUM, width=FINE, **attributes):
     return path(data, None, colour, width=width, **attributes)
-
-
-def patch(x, y, w, h, colour, radius=0, **attributes):
-    return rect(x, y, w, h, radius, colour, None, **attributes)
-
-
-def dot(x, y, radius, colour, **attributes):
-    return circle(x, y, radius, colour, None, **attributes)
-
-
-def glow(x, y, radius, colour, opacity=0.7):
-    return gradient(lambda paint: dot(x, y, radius, paint), (colour, opacity), (colour, 0), radial=True)
-
-
-def wash(x, y, w, h, *colours):
-    """A box that fades through the colours from top to bottom."""
-    return gradient(lambda paint: patch(x, y, w, h, paint), *colours)
 
 
 def flower(x, y, radius, colour, middle=GOLD):
@@ -122,10 +90,6 @@ def block(x, y, w, h, colour, *inside, radius=4):
         f"h{-across}{corner} {-radius} {-radius}v{-down}{corner} {radius} {-radius}Z"
     )
     return solid(data, colour, inside, depth=(min(7, w / 5), 0))
-
-
-def oval_data(x, y, rx, ry):
-    return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
 
 
 def arch_data(x, y, w, h):
@@ -192,7 +156,7 @@ def panes(x, y, columns, rows, size, gap, *colours):
     """A grid of windows, each of `size`, in a fixed jumble of the colours."""
     w, h = size
     return join(
-        patch(x + (w + gap) * i, y + (h + gap) * j, w, h, cycle(colours, i * i + j * 3 + i * j), 1.5)
+        slab(x + (w + gap) * i, y + (h + gap) * j, w, h, cycle(colours, i * i + j * 3 + i * j), 1.5)
         for i in range(columns)
         for j in range(rows)
     )
@@ -203,7 +167,7 @@ def wheel(x, y, radius, tyre, hub=WHITE):
 
 
 def spoked_wheel(x, y, radius, colour):
-    spokes = "".join(through([polar(x, y, radius, a), polar(x, y, radius, a + 180)]) for a in (0, 45, 90, 135))
+    spokes = spokes_data(x, y, -radius, radius, (0, 45, 90, 135))
     return stroke(spokes, width=1.5) + rod(oval_data(x, y, radius, radius), colour, 2, width=2)
 
 

@@ -13,13 +13,9 @@ from kit.places.forms import (
     circle,
     cuboid,
     cylinder,
-    dot,
     ellipse,
     flower,
-    glow,
     heart,
-    oval_data,
-    patch,
     path,
     plinth,
     pole,
@@ -30,7 +26,7 @@ from kit.places.forms import (
     standing,
     stroke,
 )
-from kit.svg import both_sides, join, place, sparkle
+from kit.svg import both_sides, dot, glow, join, oval_data, place, slab, sparkle
 
 
 @standing(34)
@@ -75,7 +71,7 @@ def hurdle():
 
 @standing(34)
 def easel(sky=SKY):
-    scene = patch(-26, -102, 52, 48, sky), dot(12, -89, 6, RED), path("M-26-54L-8-88H-2L18-54Z", NAVY, None)
+    scene = slab(-26, -102, 52, 48, sky), dot(12, -89, 6, RED), path("M-26-54L-8-88H-2L18-54Z", NAVY, None)
     picture = rect(-34, -110, 68, 64, 3, GOLD), scene, path("M-14-77l6-11h6l7 11-9-3Z", WHITE, None)
     return rod("M-24 4L0-120 24 4M0-60V-4", TIMBER, 3), picture, rect(-26, -102, 52, 48, width=2)
 
@@ -97,7 +93,7 @@ def vase():
 @standing(44)
 def treasure_chest():
     coins = (circle(x, y, 7, GOLD, width=2) for x, y in ((-8, -46), (8, -47), (-22, -38), (0, -37), (21, -38), (42, 6)))
-    straps = both_sides(0, patch(20, -34, 7, 44, GOLD)), rect(-6, -28, 12, 14, 3, GOLD, width=2)
+    straps = both_sides(0, slab(20, -34, 7, 44, GOLD)), rect(-6, -28, 12, 14, 3, GOLD, width=2)
     return (
         block(-34, -72, 68, 42, WINE, radius=14),
         coins,
@@ -137,7 +133,7 @@ def grand_piano(colour=CHARCOAL):
 @standing(40)
 def luggage_cart():
     cases = (
-        block(-26, -40, 52, 28, WINE, patch(-4, -40, 7, 28, GOLD)),
+        block(-26, -40, 52, 28, WINE, slab(-4, -40, 7, 28, GOLD)),
         block(-20, -60, 38, 20, WOOD),
         cylinder(0, -62, 13, 12, ROSE),
     )

@@ -13,7 +13,6 @@ from kit.places.forms import (
     cuboid,
     cycle,
     cylinder,
-    dot,
     ellipse,
     flower,
     path,
@@ -25,7 +24,7 @@ from kit.places.forms import (
     standing,
     stroke,
 )
-from kit.svg import both_sides, join, place, sparkle
+from kit.svg import both_sides, dot, join, place, sparkle
 
 
 def _trunk():

@@ -1,5 +1,7 @@
 """What stands by the sea, from the beach and the fish market to the marina."""
 
+import math
+
 from kit.lettering import text
 from kit.palette import BLUE, BUTTER, CREAM, GOLD, ICE, MINT, NAVY, ORANGE, PINK, PLUM, RED, ROSE, SLATE, TEAL, WHITE
 from kit.places.forms import (
@@ -15,12 +17,8 @@ from kit.places.forms import (
     block,
     circle,
     cylinder,
-    dot,
     ellipse,
-    glow,
-    oval_data,
     panes,
-    patch,
     path,
     pole,
     polygon,
@@ -35,7 +33,7 @@ from kit.places.forms import (
 )
 from kit.places.plants import ripple
 from kit.places.street import canopy
-from kit.svg import both_sides, join, place, rays, rotate
+from kit.svg import both_sides, dot, glow, join, oval_data, place, rays, rotate, slab
 
 WET_SAND = "#f0c987"
 
@@ -57,14 +55,15 @@ def surfboards():
 
 def lifebuoy(x, y, radius=16):
     hoop = oval_data(x, y, radius, radius)
-    bands = stroke(hoop, RED, radius * 0.55, stroke_dasharray=f"{radius * 0.785:g}", stroke_linecap="butt")
+    eighth = radius * math.tau / 8
+    bands = stroke(hoop, RED, radius * 0.55, stroke_dasharray=eighth, stroke_dashoffset=eighth, stroke_linecap="butt")
     return rod(hoop, WHITE, radius * 0.55) + bands
 
 
 @standing(40)
 def lifeguard_chair():
     frame = rod("M-28 4L-17-84M28 4L17-84M-25-16H25M-22-40H22M-19-62H19", WHITE, 4)
-    flag = pole(22, -158, WHITE, 2, -84) + solid("M24-158h30v22H24Z", RED, patch(24, -147, 30, 11, GOLD))
+    flag = pole(22, -158, WHITE, 2, -84) + solid("M24-158h30v22H24Z", RED, slab(24, -147, 30, 11, GOLD))
     return frame, flag, block(-20, -120, 40, 36, RED), block(-26, -88, 52, 10, WHITE), lifebuoy(-22, -40, 13)
 
 
@@ -107,7 +106,7 @@ def anchor():
 
 @standing(16)
 def catch_flag(colour=GOLD):
-    art = rays(6, -104, 60, 9, RED), patch(-30, -94, 72, 14, BLUE), text("大漁", 6, -114, 24, WHITE, PLUM)
+    art = rays(6, -104, 60, 9, RED), slab(-30, -94, 72, 14, BLUE), text("大漁", 6, -114, 24, WHITE, PLUM)
     return pole(0, -142, WOOD, 3), place(30, 0, solid("M-28-138Q6-146 40-136V-84Q6-94-28-86Z", colour, art))
 
 
@@ -162,7 +161,7 @@ def ice_cream_cart():
 
 @standing(40)
 def lighthouse():
-    bands = patch(-40, -44, 80, 22, RED), patch(-40, -92, 80, 22, RED), path(arch_data(0, 8, 16, 28), NAVY)
+    bands = slab(-40, -44, 80, 22, RED), slab(-40, -92, 80, 22, RED), path(arch_data(0, 8, 16, 28), NAVY)
     lantern = glow(0, -140, 46, BUTTER), block(-14, -150, 28, 28, GOLD), solid("M-20-148Q0-182 20-148Z", RED)
     return solid("M-30 0L-18-118H18L30 0Q0 14-30 0Z", WHITE, bands), lantern, block(-26, -126, 52, 11, WHITE)
 
@@ -208,7 +207,7 @@ def yacht():
         path("M16-106l20 6-20 7Z", RED, width=2),
         solid("M-26-56L-8-80H48L56-56Z", WHITE, path("M-12-62l9-12H40l3 12Z", NAVY, None)),
         solid("M-66-30L-42-58H76L84-30Z", WHITE, panes(-40, -51, 6, 1, (15, 12), 4, NAVY)),
-        solid("M-112-36L98-30 92 2H-72Z", WHITE, stroke("M-112-26L98-21", GOLD, 4), patch(-112, -7, 210, 10, NAVY)),
+        solid("M-112-36L98-30 92 2H-72Z", WHITE, stroke("M-112-26L98-21", GOLD, 4), slab(-112, -7, 210, 10, NAVY)),
         (dot(x, -15, 3, NAVY) for x in range(-56, 80, 22)),
     )
 
@@ -221,7 +220,7 @@ def deck_chair(colour=NAVY):
 
 @standing(52)
 def beach_hut(colour):
-    boards = (patch(x, -80, 9, 84, WHITE) for x in range(-32, 40, 18))
+    boards = (slab(x, -80, 9, 84, WHITE) for x in range(-32, 40, 18))
     walls = solid("M-40 2V-58L0-84 40-58V2Z", colour, boards, rect(-13, -44, 26, 46, 2, colour))
     return walls, rod("M-46-55L0-86 46-55", colour, 6), circle(0, -60, 6, ICE, width=2)
 

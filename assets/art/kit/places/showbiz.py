@@ -13,11 +13,8 @@ from kit.places.forms import (
     cuboid,
     cycle,
     cylinder,
-    dot,
     ellipse,
     flower,
-    glow,
-    patch,
     path,
     plinth,
     pole,
@@ -29,7 +26,7 @@ from kit.places.forms import (
     star,
     stroke,
 )
-from kit.svg import both_sides, gradient, join, place, polar, sparkle
+from kit.svg import both_sides, dot, glow, gradient, join, place, polar, slab, sparkle
 
 
 def _tripod(height, colour=STEEL):
@@ -46,7 +43,7 @@ def marquee_board(x, y, w, h, colour):
     across = [(bx, by) for bx in spread(x + 6, x + w - 6, int(w / 12)) for by in (y + 5.5, y + h - 5.5)]
     return join(
         rect(x, y, w, h, 7, colour),
-        patch(x + 6, y + 11, w - 12, h - 22, NIGHT, 3),
+        slab(x + 6, y + 11, w - 12, h - 22, NIGHT, 3),
         (dot(*at, 2.6, BUTTER) for at in across),
     )
 
@@ -72,7 +69,7 @@ def guitar_stand():
     body = solid(
         "M-8-52Q-20-58-16-40Q-12-34-19-24Q-22-6 0-6T19-24Q12-34 16-46Q14-54 6-48Z",
         BLUE,
-        patch(-6, -30, 12, 12, WHITE, 3),
+        slab(-6, -30, 12, 12, WHITE, 3),
     )
     return rod("M-14 4L0-16 14 4", SLATE, 2), body, pole(0, -88, WOOD, 3, -38), block(-6, -102, 12, 16, CREAM)
 
@@ -128,7 +125,7 @@ def monster():
 @standing(70)
 def goal():
     mesh = "".join(f"M{x} -76V-8" for x in range(-60, 61, 12)) + "".join(f"M-68 {y}H68" for y in range(-68, -7, 12))
-    return patch(-68, -78, 136, 70, WHITE, opacity=0.25), stroke(mesh, WHITE, 1.5), rod("M-70 4V-78H70V4", WHITE, 6)
+    return slab(-68, -78, 136, 70, WHITE, opacity=0.25), stroke(mesh, WHITE, 1.5), rod("M-70 4V-78H70V4", WHITE, 6)
 
 
 @standing(20)

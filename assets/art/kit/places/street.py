@@ -32,13 +32,9 @@ from kit.places.forms import (
     circle,
     cuboid,
     cylinder,
-    dot,
     ellipse,
-    glow,
     heart,
-    oval_data,
     panes,
-    patch,
     path,
     plinth,
     pole,
@@ -52,7 +48,7 @@ from kit.places.forms import (
     stroke,
     wheel,
 )
-from kit.svg import both_sides, join, place, rotate
+from kit.svg import both_sides, dot, glow, join, oval_data, place, rotate, slab
 
 
 @standing(52)
@@ -78,7 +74,7 @@ def clock():
 @standing(20)
 def bus_stop():
     timetable = block(-15, -78, 30, 38, WHITE, stroke("M-8-68h14M-8-59h14M-8-50h14", BLUE, 2))
-    sign = circle(0, -108, 22, ORANGE), patch(-20, -116, 40, 16, WHITE), text("バス", 0, -108, 14)
+    sign = circle(0, -108, 22, ORANGE), slab(-20, -116, 40, 16, WHITE), text("バス", 0, -108, 14)
     return cylinder(0, 0, 15, 9, STONE), pole(0, -90, WHITE, 3, -10), timetable, sign
 
 
@@ -153,7 +149,7 @@ def spring_panda():
     coil = stroke("M-8 0l16-5-16-5 16-5-16-5 16-5", RED, 5)
     head = both_sides(-16, circle(-27, -68, 6, CHARCOAL)), circle(-16, -55, 15, WHITE)
     eyes = both_sides(-16, ellipse(-22, -56, 3.5, 4.5, CHARCOAL, None)), dot(-16, -49, 2, CHARCOAL)
-    return coil, solid(oval_data(4, -36, 24, 14), WHITE, patch(-6, -52, 12, 34, CHARCOAL)), head, eyes
+    return coil, solid(oval_data(4, -36, 24, 14), WHITE, slab(-6, -52, 12, 34, CHARCOAL)), head, eyes
 
 
 @standing(76)
@@ -170,7 +166,7 @@ def stone_lantern():
     return (
         cuboid(20, 20, 8, STONE),
         block(-8, -44, 16, 38, STONE),
-        block(-14, -70, 28, 24, STONE, patch(-7, -64, 11, 12, GOLD, 2)),
+        block(-14, -70, 28, 24, STONE, slab(-7, -64, 11, 12, GOLD, 2)),
         block(-20, -48, 40, 8, STONE),
         circle(0, -92, 6, STONE),
         solid("M-28-72Q-12-74 0-90Q12-74 28-72Q0-62-28-72Z", STONE),
@@ -212,7 +208,7 @@ def cafe_table(colour=None):
 @standing(84)
 def coffee_van():
     hatch = rect(-14, -78, 76, 38, 4, BROWN), [cylinder(x, -44, 6, 11, WHITE) for x in (2, 24, 46)]
-    paint = patch(-80, -100, 160, 58, CREAM), path("M-72-48L-60-80H-30V-48Z", ICE), text("COFFEE", 4, -26, 14, WHITE)
+    paint = slab(-80, -100, 160, 58, CREAM), path("M-72-48L-60-80H-30V-48Z", ICE), text("COFFEE", 4, -26, 14, WHITE)
     cup = rod("M30-122q14 0 12 8t-14 6", WHITE, 2) + solid("M-6-128H32Q32-96 13-96T-6-128Z", WHITE)
     return (
         cup,
@@ -240,7 +236,7 @@ def bicycle(colour=RED):
 @standing(46)
 def robot():
     arms = rod("M-24-92Q-44-84-40-62M24-92Q46-96 46-122", STEEL, 7), ball(-40, -58, 8, RED), ball(46, -126, 8, RED)
-    eyes = patch(-17, -133, 32, 17, NAVY, 8), dot(-8, -125, 4, MINT), dot(7, -125, 4, MINT)
+    eyes = slab(-17, -133, 32, 17, NAVY, 8), dot(-8, -125, 4, MINT), dot(7, -125, 4, MINT)
     return (
         plinth(64, 12, STONE),
         both_sides(0, block(4, -56, 16, 40, STEEL), block(2, -26, 23, 12, RED)),
@@ -277,7 +273,7 @@ def telescope():
 
 @standing(16)
 def glass_lamp():
-    column = block(-9, -84, 18, 72, ICE, patch(-4, -78, 4, 58, WHITE, 2))
+    column = block(-9, -84, 18, 72, ICE, slab(-4, -78, 4, 58, WHITE, 2))
     return glow(0, -60, 36, WHITE), cylinder(0, 0, 12, 12, SLATE), column, block(-12, -90, 24, 8, SLATE)
 
 

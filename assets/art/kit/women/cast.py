@@ -3,6 +3,7 @@
 from kit.palette import (
     BLUE,
     BROWN,
+    BUTTER,
     CANDY,
     CHARCOAL,
     CHESTNUT,
@@ -44,13 +45,13 @@ APRON = wear.on_top(cel("M-13,26 H13 L17,68 L30,150 Q0,158 -30,150 L-17,68Z", WH
 # The hundreds digit is her home map: the shopping street, the beach, the offices and the theatre quarter.
 GIRLS = {
     101: (
-        Looks(Hair("#3b3350", "bob", "parted", "chin"), "#5a6fc0"),
+        Looks(Hair(CHARCOAL, "bob", "parted", "chin"), "#5a6fc0"),
         Face(),
         Outfit(
             wear.skirt(BLUE, wear.A_LINE, dots(WHITE)),
             wear.top(BLUE),
-            wear.jacket("#fff0b3", hem=74),
-            wear.sleeves("#fff0b3"),
+            wear.jacket(BUTTER, hem=74),
+            wear.sleeves(BUTTER),
             wear.pumps(NAVY),
             extra.handbag(),
         ),

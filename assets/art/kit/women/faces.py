@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 
 from kit.palette import PLUM, WHITE, mix
-from kit.svg import clip, fade, heart, place, sparkle
-from kit.women.pen import blot, disc, oval, shape, stroke, warp
+from kit.svg import blot, clip, fade, heart, place, sparkle
+from kit.women.pen import disc, oval, shape, stroke, warp
 
 EYE_CENTRES = ((-29, 13), (21, 13))
 EYE_WHITE = "M-13,3 C-12,-8 -4,-12 3,-12 C9,-12 14,-7 16,-2 C15,7 10,12 2,12 C-6,12 -11,9 -13,3Z"

@@ -4,12 +4,12 @@ from dataclasses import dataclass
 from enum import Enum, auto
 
 from kit.palette import SKIN_FAIR, mix
-from kit.svg import join, place, rotate
+from kit.svg import blot, join, place, rotate
 from kit.women.faces import Face, features
 from kit.women.hair import Hair
 from kit.women.hands import hand
 from kit.women.limbs import ARM_GIRTH, LEG_GIRTH, PAST_ELBOW, PAST_SHOULDER, WHOLE, Limb
-from kit.women.pen import Point, blot, cel, inked, rotated, shape, stroke
+from kit.women.pen import Point, cel, inked, rotated, shape, stroke
 from kit.women.poses import Arm, Leg, Pose
 
 WAIST = (0, 68)

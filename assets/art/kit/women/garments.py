@@ -1,10 +1,10 @@
 """Clothes that follow a pose. Each function returns a garment for an Outfit; heights count down from the neck."""
 
 from kit.palette import GOLD, PLUM, WHITE, shade
-from kit.svg import join, place, smooth
+from kit.svg import blot, join, place, smooth
 from kit.women.figure import Body, Slot
 from kit.women.limbs import PAST_SHOULDER, WHOLE, Limb
-from kit.women.pen import between, blot, cel, disc, oval, paired, shadow, shape, stroke, warp
+from kit.women.pen import between, cel, disc, oval, paired, shadow, shape, stroke, warp
 
 NECKLINES = {
     "crew": "M-26,10 L-10,0 Q0,11 10,0 L26,10",

@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 
 from kit.palette import mix, shade
-from kit.svg import place
-from kit.women.pen import blot, cel, mirrored, stroke, warp
+from kit.svg import blot, place
+from kit.women.pen import cel, mirrored, stroke, warp
 
 FACE = (
     "M-54,-20 C-56,0 -55,18 -48,32 C-40,47 -20,59 -6,61 C12,60 38,48 49,30 C55,18 57,0 56,-20"

@@ -1,7 +1,8 @@
 """Hands, with the wrist at the origin, the fingers pointing down and the thumb towards +x."""
 
 from kit.palette import PLUM
-from kit.women.pen import blot, stroke
+from kit.svg import blot
+from kit.women.pen import stroke
 
 PALM = "M-3.6,-1 C-5,3 -6.2,7 -5.8,11.5 C-2,13 2,13 5.6,11.5 C6.4,7 5,3 3.6,-1Z"
 CURLED = ("M-4.4,10 Q-4.8,15 -3.6,11", "M-1.5,11 Q-1.6,17 -1,11.5", "M1.4,11 Q1.6,17.4 1.6,11.5", "M4.2,10 L4.2,13.6")

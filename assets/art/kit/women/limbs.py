@@ -4,8 +4,8 @@ import math
 from dataclasses import dataclass
 
 from kit.palette import PLUM
-from kit.svg import join, place, through
-from kit.women.pen import Point, between, blot, disc, shadow
+from kit.svg import blot, join, place, through
+from kit.women.pen import Point, between, disc, shadow
 
 # Radius by position along the limb: 0 is the shoulder or hip, 1 the elbow or knee, 2 the wrist or ankle.
 ARM_GIRTH = ((0, 7.8), (0.4, 7.5), (1, 6), (1.3, 6.4), (2, 4.3))

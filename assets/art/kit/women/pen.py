@@ -28,11 +28,6 @@ def shape(data, colour, ink=PLUM, width=None):
     return path(data, colour, ink, width)
 
 
-def blot(data, colour):
-    """A patch of colour without an outline."""
-    return path(data, colour, None)
-
-
 def stroke(data, colour=PLUM, width=None):
     return path(data, None, colour, width)
 

@@ -1,8 +1,8 @@
 """Small ornaments and cloth patterns. Ornaments are about ten units across the middle before `size` scales them."""
 
 from kit.palette import GOLD, GREEN, WHITE, shade
-from kit.svg import fade, join, place, polar, smooth, through
-from kit.women.pen import blot, disc, oval, paired, shape, stroke
+from kit.svg import blot, fade, join, place, polar, smooth, spokes_data
+from kit.women.pen import disc, oval, paired, shape, stroke
 
 THIN = 2
 """The outline of an ornament, which would drown in a sprite's."""
@@ -77,7 +77,7 @@ def dots(colour, step=20):
 
 
 def firework(x, y, radius, colour):
-    sparks = join(through((polar(x, y, radius * 0.4, a), polar(x, y, radius, a))) for a in range(0, 360, 36))
+    sparks = spokes_data(x, y, radius * 0.4, radius, range(0, 360, 36))
     return stroke(sparks, colour, 2) + disc(x, y, 1.8, WHITE, outlined=False)
 
 

@@ -1,10 +1,9 @@
-"""What surrounds a woman in the large pictures: clouds, confetti, her fishing rod. Sizes are the canvas's."""
+"""What is strewn about a picture: clouds, glints, hearts, petals, and the ways of strewing them."""
 
 import random
 
-from kit.palette import GOLD, PINK, PLUM, WHITE, mix, tint
-from kit.svg import circle, ellipse, heart_data, join, path, place, shaded, tube
-from kit.women.pen import disc, shape, stroke
+from kit.palette import PINK, PLUM, WHITE, mix, tint
+from kit.svg import circle, ellipse, heart_data, join, path, place, shaded, sparkle
 
 
 def puffs(circles, colour=WHITE, dark=None, outline=PLUM):
@@ -20,6 +19,11 @@ def puffs(circles, colour=WHITE, dark=None, outline=PLUM):
 def cloudlet(x, y, size, colour=WHITE, outline=PLUM):
     layout = ((-1.1, 0.2, 0.62), (1.1, 0.2, 0.66), (0, -0.2, 0.95), (-0.45, 0.4, 0.6), (0.45, 0.42, 0.6))
     return puffs([(x + dx * size, y + dy * size, r * size) for dx, dy, r in layout], colour, outline=outline)
+
+
+def glints(places, fill=WHITE, stroke=None):
+    """A sparkle at each (x, y, radius)."""
+    return join(sparkle(x, y, radius, fill, stroke) for x, y, radius in places)
 
 
 def candy_heart(x, y, radius, colour=PINK, angle=0):
@@ -49,28 +53,20 @@ def strew(motif, count, area, seed):
     )
 
 
+def scatter(seed, count, left, top, right, bottom):
+    """Points strewn over a box, no two close together and the same at every bake."""
+    source = random.Random(seed)
+    points = []
+
+    def room(point):
+        return min((abs(point[0] - x) + abs(point[1] - y) for x, y in points), default=0)
+
+    for _ in range(count):
+        tries = [(round(source.uniform(left, right)), round(source.uniform(top, bottom))) for _ in range(4)]
+        points.append(max(tries, key=room))
+    return points
+
+
 def icon_at(icon, *spots):
     """A 100-wide emblem at each (x, y, scale, angle)."""
     return join(place(x, y, icon, scale=scale, angle=angle) for x, y, scale, angle in spots)
-
-
-def lure(x, y, size=1, colour=PINK):
-    """A heart on a golden hook, hanging from (x, y)."""
-    hook = tube("M0,60 V104 C0,132 -40,132 -40,102 L-30,110", GOLD, 7)
-    return place(x, y, hook, circle(0, 8, 7, GOLD), candy_heart(0, 46, 44, colour), scale=size)
-
-
-def rod(tip, bend, width):
-    """A fishing rod for a hand to hold: it runs from the origin to `tip`, bowed towards `bend`."""
-    butt = (-bend[0] * 0.16, -bend[1] * 0.16)
-    pole = f"M0,0 Q{bend[0]},{bend[1]} {tip[0]},{tip[1]}"
-    grip = f"M{butt[0]:.1f},{butt[1]:.1f} L{-butt[0] * 1.2:.1f},{-butt[1] * 1.2:.1f}"
-    whipping = path(pole, None, GOLD, 2.6, stroke_dasharray="3 16")
-    return join(
-        tube(pole, WHITE, 2.6, width=width),
-        whipping,
-        tube(grip, "#8f6bff", 5, width=width),
-        disc(butt[0] - 8, butt[1] - 2, 7.5, GOLD),
-        shape(heart_data(butt[0] - 8, butt[1] - 2, 4), PINK, ink=None),
-        stroke(f"M{butt[0] - 8:.1f},{butt[1] + 5.5:.1f} v3"),
-    )
