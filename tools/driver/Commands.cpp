@@ -21,6 +21,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr double kLongestWait = 1e7;
 constexpr double kLongestShift = 1e10;
+constexpr double kLargestStatus = 1e9;
 
 /// By `Event::Kind`.
 constexpr std::array kEventKinds{"sound", "host", "message", "missing"};
@@ -80,6 +81,24 @@ void shoot(HeadlessGame& game, const std::string& file) {
     if (!game.shot(file)) throw CommandError("can't write \"" + file + "\"");
 }
 
+std::function<void()> parseAnswer(Arguments& line, ScriptedHost& host) {
+    const std::string subject = line.word();
+    if (subject == "purchase") {
+        const double status = line.number(-kLargestStatus, kLargestStatus);
+        if (status != std::trunc(status)) throw CommandError("a status is a whole number");
+        return [&host, status] {
+            if (!host.endPurchase(static_cast<int>(status))) throw CommandError("no purchase is pending");
+        };
+    }
+    const std::string ending = subject == "video" ? line.word() : "";
+    if (ending != "done" && ending != "failed") {
+        throw CommandError("answer one of: purchase STATUS, video done, video failed");
+    }
+    return [&host, watched = ending == "done"] {
+        if (!host.endVideo(watched)) throw CommandError("no video is playing");
+    };
+}
+
 /// Reads a whole command, and gives what it does; so a malformed one does nothing at all.
 std::function<void()> parse(Arguments& line, HeadlessGame& game, Json& answer) {
     const std::string verb = line.word();
@@ -94,6 +113,7 @@ std::function<void()> parse(Arguments& line, HeadlessGame& game, Json& answer) {
     if (verb == "clock") return [&, by = line.number(-kLongestShift, kLongestShift)] { game.clock()->shiftWall(by); };
     if (verb == "background") return [&] { game.engine().enterBackground(); };
     if (verb == "foreground") return [&] { game.engine().enterForeground(); };
+    if (verb == "answer") return parseAnswer(line, game.host());
     if (verb == "tree") return [&] { answer["nodes"] = toJson(visibleNodes()); };
     if (verb == "events") return [&] { answer["events"] = toJson(game.log().take()); };
     if (verb == "shot") return [&, file = line.text()] { shoot(game, file); };

@@ -31,6 +31,8 @@ void HeadlessGame::launch() {
     engine_.reset();
     auto application = std::make_unique<AppDelegate>();
     engine_ = std::make_unique<Engine>(backends(application->displaySettings().designResolution));
+    host_ = std::make_shared<ScriptedHost>(log_, options_.services);
+    installHost(host_);
     engine_->launch(std::move(application));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/EventLog.h"
+#include "driver/ScriptedHost.h"
 #include "driver/Stepper.h"
 #include "engine/Engine.h"
 #include "engine/backend/DataFolder.h"
@@ -42,6 +43,9 @@ public:
     engine::Engine& engine() { return *engine_; }
     EventLog& log() { return log_; }
 
+    /// The store and the ads: `host().endPurchase(IAP_RTN_SUCCESS)`, `host().endVideo(true)`.
+    ScriptedHost& host() { return *host_; }
+
     /// The file of the music that would be heard now; empty in silence.
     std::string music() const;
 
@@ -70,6 +74,7 @@ private:
     EventLog log_;
     std::shared_ptr<engine::Renderer> renderer_;
     std::shared_ptr<RecordingAudioDevice> audio_;
+    std::shared_ptr<ScriptedHost> host_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

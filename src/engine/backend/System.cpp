@@ -59,4 +59,8 @@ std::string userDataFolder(const std::string& name) {
     throw DeviceError("there is no place for saves (HOME is not set)");
 }
 
+bool openInBrowser(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 }  // namespace engine

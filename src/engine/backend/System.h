@@ -15,4 +15,7 @@ Backends systemBackends();
 /// The folder of that name in the user's XDG data folder. Throws `DeviceError` for a user without a home.
 std::string userDataFolder(const std::string& name);
 
+/// Hands a web address to the user's browser as one argument, without a shell. False when that fails.
+bool openInBrowser(const std::string& url);
+
 }  // namespace engine
