@@ -15,6 +15,7 @@ using engine::readFile;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
 
+constexpr const char* kSheetsLoaded = "Texture非同期Load終了";
 const Words kNoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
 
 TEST(DesktopTest, ABadConditionIsOneLineAndLeavesTheSavesAlone) {
@@ -99,6 +100,23 @@ TEST_F(WindowTest, FitsTheDisplaySaysNothingAndSavesWhenClosed) {
     EXPECT_EQ(game.output() + game.errorOutput(), "");
 }
 
+TEST_F(WindowTest, MinimisingIsGoingToTheBackground) {
+    Process game({builtFile("zivrel"), "--verbose"}, setup());
+    const std::string window = awaitWindow();
+    const auto hasLogged = [&](const char* text, std::size_t from = 0) {
+        return eventually([&] { return game.errorOutput().find(text, from) != std::string::npos; });
+    };
+    ASSERT_TRUE(hasLogged(kSheetsLoaded));
+
+    const std::string save = home.path("zivrel/ZOL_data_game");
+    fs::remove(save);
+    xdotool({"windowunmap", window});
+    EXPECT_TRUE(eventually([&] { return fs::exists(save); }));
+    const std::size_t logged = game.errorOutput().size();
+    xdotool({"windowmap", window});
+    EXPECT_TRUE(hasLogged("ログイン日チェック", logged));
+}
+
 TEST_F(WindowTest, AClickInAResizedWindowStartsTheGame) {
     Process game({builtFile("zivrel"), "--verbose"}, setup());
     const std::string window = awaitWindow();
@@ -106,7 +124,7 @@ TEST_F(WindowTest, AClickInAResizedWindowStartsTheGame) {
 
     // Leaving a screen saves the main file, and nothing else on the title menu does.
     const std::string save = home.path("zivrel/ZOL_data_main");
-    ASSERT_TRUE(eventually([&] { return game.errorOutput().find("Texture非同期Load終了") != std::string::npos; }));
+    ASSERT_TRUE(eventually([&] { return game.errorOutput().find(kSheetsLoaded) != std::string::npos; }));
     fs::remove(save);
     EXPECT_TRUE(eventually([&] {
         xdotool({"mousemove", "400", "200", "click", "1"});

@@ -2,17 +2,12 @@
 
 #include <zlib.h>
 
-#include <cmath>
-#include <filesystem>
-
 #include "engine/backend/SdlImageDecoder.h"
-#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "support/Process.h"
 
 namespace zivrel::test {
 namespace {
-
-constexpr double kFramesPerSecond = 60;
 
 std::string bigEndian(std::uint32_t number) {
     return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
@@ -32,7 +27,7 @@ void EngineTest::start() {
         if (level == LogLevel::Error) errors.emplace_back(line);
     });
     Backends backends{
-        .searchPaths = {folder.path(), std::filesystem::canonical("/proc/self/exe").parent_path() / "assets"},
+        .searchPaths = {folder.path(), builtFile("assets")},
         .writablePath = folder.path(),
         .clock = clock,
         .seeds = [seed = 0u]() mutable { return ++seed; },
@@ -50,33 +45,6 @@ void EngineTest::TearDown() {
     game.reset();
     setLogSink(nullptr);
     EXPECT_EQ(Object::aliveCount(), 0) << "objects outlived the engine";
-}
-
-void EngineTest::runFrame() {
-    game->awaitWorkers();
-    clock->advance(1 / kFramesPerSecond);
-    game->update();
-    game->endFrame();
-}
-
-void EngineTest::wait(double seconds) {
-    for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) runFrame();
-}
-
-void EngineTest::tap(Vec2 point) {
-    touches().down(point);
-    runFrame();
-    touches().up(point);
-    runFrame();
-}
-
-void EngineTest::drag(Vec2 from, Vec2 to, double seconds) {
-    touches().down(from);
-    const long steps = std::max(1L, std::lround(seconds * kFramesPerSecond));
-    for (long step = 1; step <= steps; ++step) {
-        runFrame();
-        touches().move(from + (to - from) * (static_cast<float>(step) / steps));
-    }
 }
 
 void EngineTest::writePicture(const std::string& name, int width, int height, Color color) const {

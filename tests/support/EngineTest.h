@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/Stepper.h"
 #include "engine/Engine.h"
-#include "engine/base/Clock.h"
 #include "support/TempFolder.h"
 #include "toolkit/Prelude.h"
 
@@ -28,18 +28,19 @@ protected:
     /// Ends the running engine, if any, and starts another on the same folder and clock.
     void start();
 
-    void runFrame();
-    void wait(double seconds);
-    void tap(Vec2 point);
+    void runFrame() { stepper.runFrame(); }
+    void wait(double seconds) { stepper.wait(seconds); }
+    void tap(Vec2 point) { stepper.tap(point); }
 
     /// Puts the finger down and moves it over `seconds`, without lifting it.
-    void drag(Vec2 from, Vec2 to, double seconds = 0.2);
+    void drag(Vec2 from, Vec2 to, double seconds = 0.2) { stepper.drag(from, to, seconds); }
 
     /// Writes a PNG of one colour into `folder`.
     void writePicture(const std::string& name, int width, int height, Color color = color::kWhite) const;
 
     TempFolder folder;
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kStartTime);
+    driver::Stepper stepper{kStartTime};
+    std::shared_ptr<ManualClock> clock = stepper.clock();
     std::unique_ptr<Engine> game;
     Scene* scene = nullptr;
 
