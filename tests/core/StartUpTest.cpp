@@ -37,6 +37,19 @@ TEST_F(StartUpTest, SplashThenTitleMenuThenOneTouchLeavesForTheMap) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(StartUpTest, TheTitleButtonsReachTheHostAndDoNotStartTheGame) {
+    startAtTitle();
+    wait(1);
+    for (const char* button : {"btn_title_twitter.png", "btn_title_line.png", "btn_title_link_kestrovan.png"}) {
+        forgetEvents();
+        tap(withPicture(button));
+        wait(0.5);
+        EXPECT_THAT(sounds(), ElementsAre("se_btn.mp3")) << button;
+        EXPECT_THAT(hostCalls(), SizeIs(1)) << button;
+    }
+    EXPECT_THAT(hostCalls(hostCalls().at(0)).at(0), ElementsAre(engine::Value(URL_MAKER)));
+}
+
 TEST_F(StartUpTest, BothFiguresStrollWithinTheirAreaFacingTheWayTheyWalk) {
     startAtTitle();
     wait(1.5);
