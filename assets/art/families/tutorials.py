@@ -157,7 +157,7 @@ def the_game():
             sticker(WHITE, 4, place(486, 430, heroine(1, 6, 6), scale=0.72)),
         ),
         "マップの*ステージをタップ*すると\n釣り場へ出発します。\nまずは*さくら駅前ひろば*へ！",
-        advice("この説明は、マップの\n*歯車ボタン*から\nいつでも見なおせるわ。", PRAISING),
+        advice("この説明は、マップの\n歯車ボタンの*「遊び方」*で\nいつでも見なおせるわ。", PRAISING),
     )
 
 
@@ -329,7 +329,7 @@ def menus():
             place(MID, 256, shown("btn_pickup"), text("250 pt", 0, 5, 20, RED), scale=1.45),
             place(170, 76, icons.clock(), scale=0.8),
             callout("100分ごと", 336, 76, 44),
-            finger(330, 350, -50),
+            finger(330, 366, -60),
         ),
         "釣った男たちから、*100分ごと*に\nポイントの*プレゼント*がとどきます。\nマップでタップして受け取りましょう。",
         advice("いい男を釣るほど\n中身も*豪華*になるの♪", PRAISING),
@@ -343,7 +343,7 @@ def menus():
             arrow((256, 86), (206, 86)),
             place(MID, 230, mission_row(1), scale=1.04),
             place(MID, 366, mission_row(2), scale=1.04),
-            finger(424, 392, 100),
+            finger(430, 206, 130),
         ),
         "釣った人数やログイン日数で\n*ミッション*を達成できます。\n*「受け取る」*でポイントをゲット！",
         advice("ボタンに*数字*が出たら\n受け取れる合図よ。"),

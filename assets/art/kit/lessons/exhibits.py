@@ -133,12 +133,14 @@ def stress_plate(left, capacity):
 
 
 def mission_row(number):
-    _, words, reward, *_ = tables.rows("db_mission")[number - 1]
+    """A mission that waits to be collected."""
+    _, words, reward, _, target = tables.rows("db_mission")[number - 1]
     return join(
         shown("flame_mission_todo"),
-        text(words, -226, -2, 25, anchor="start"),
-        text(f"{int(reward):,} pt", -226, 34, 23, RED, anchor="start"),
-        shown("btn_mission_get", 178, 8),
+        label(words, -230, -3, 28, anchor="start"),
+        text(f"（{target} / {target}）", -182, 37, 24, RED),
+        text(f"{int(reward):,} pt", 109, 38, 24, anchor="end"),
+        shown("btn_mission_get", 181, 5),
     )
 
 

@@ -4,10 +4,10 @@ from dataclasses import dataclass
 
 from kit.flourishes import glints
 from kit.lettering import label, text, text_width
-from kit.palette import DEEP_PINK, GOLD, MAUVE, PLUM, WHITE, tint
-from kit.picture import MIDDLE
-from kit.svg import heart, join, place, sticker
-from kit.widgets import box, bubble, ribbon, window
+from kit.palette import DEEP_PINK, GOLD, MAUVE, PLUM, WHITE, shade, tint
+from kit.picture import MIDDLE, SCREEN
+from kit.svg import heart, join, place, sticker, wash
+from kit.widgets import box, bubble, dots, ribbon, window
 from kit.women.matchmaker import ADVISING, matchmaker
 
 WINDOW_WIDTH = 636
@@ -69,11 +69,18 @@ def _progress(number, count, y, colour):
     return join(hearts, text(f"{number} / {count}", 160 + 40 * count, y, 22, anchor="start"))
 
 
+def _curtain(colour):
+    """Hides the screen, whose buttons would show between the figures. Its dots run on into the next page's."""
+    pattern = dots(0, 0, *SCREEN, 71, 5, WHITE, opacity=0.1)
+    return wash(0, 0, *SCREEN, shade(colour, 0.65), shade(colour, 0.2)) + pattern
+
+
 def draw_page(page, number, count, colour):
     """Page `number` of `count`, on a canvas the size of the screen."""
     height = page.button_y + 62 - WINDOW_TOP
     view_height = page.button_y - 198 - VIEW_TOP
     return join(
+        _curtain(colour),
         page.below,
         place(MIDDLE - WINDOW_WIDTH / 2, WINDOW_TOP, window(WINDOW_WIDTH, height, colour=colour)),
         place(MIDDLE - VIEW_WIDTH / 2, VIEW_TOP, box(0, 0, VIEW_WIDTH, view_height, 22, tint(colour, 0.85), page.view)),
