@@ -1,0 +1,76 @@
+package com.example.zivrel;
+
+import java.io.PrintStream;
+import java.lang.ref.WeakReference;
+import java.nio.charset.StandardCharsets;
+import java.util.Arrays;
+import java.util.stream.Collectors;
+
+/** Usage: Main LIBRARY DATA_DIR SCENARIO. Loads the game, runs it until it has loaded and plays one scenario. */
+public final class Main {
+    private static final PrintStream OUT = new PrintStream(System.out, true, StandardCharsets.UTF_8);
+    private static WeakReference<String> watched;
+
+    /** Only in the probing library: runs a piece of Probe.cpp. */
+    private static native void probe(String name);
+
+    static void print(Object... fields) {
+        OUT.println(Arrays.stream(fields).map(String::valueOf).collect(Collectors.joining("|")));
+    }
+
+    static void report(String line) {
+        print(line);
+    }
+
+    static void watch(String text) {
+        watched = new WeakReference<>(text);
+    }
+
+    static void reportWatched() {
+        System.gc();
+        print(watched.get() == null ? "released" : "leaked");
+    }
+
+    public static void main(String[] arguments) throws InterruptedException {
+        System.load(arguments[0]);
+        // Answers that come before there is a game are ignored.
+        GameActivity.inAppPurchaseCallback(0, 0);
+        GameActivity.onPostTwitterCompleted();
+
+        GameActivity.nativeStart();
+        if (!GameActivity.nativeLaunch(arguments[1], 1080, 1920, false)) System.exit(1);
+        while (!GameActivity.wasAskedForPrices) {
+            GameActivity.nativeFrame();
+            Thread.sleep(5);
+        }
+        play(arguments[2]);
+        GameActivity.nativeEnd();
+    }
+
+    private static void play(String scenario) {
+        switch (scenario) {
+            case "buy":
+                GameActivity.inAppPurchaseCallback(2, 0);
+                // As a killed process: what is on disk now was saved by the purchase itself.
+                Runtime.getRuntime().halt(0);
+                break;
+            case "answers":
+                probe("listen");
+                for (int pack = 0; pack < 5; pack++) GameActivity.inAppPurchasePriceCallback(pack, "￥120円𠮷");
+                GameActivity.inAppPurchasePriceCallback(0, null);
+                GameActivity.inAppPurchaseCallback(1, 3);
+                GameActivity.inAppPurchaseRestoreCallback(-3);
+                GameActivity.onPostTwitterCompleted();
+                GameActivity.onPostTwitterFailed();
+                break;
+            case "touch":
+                probe("listen");
+                GameActivity.nativeTouch(0, 540, 480);
+                GameActivity.nativeTouch(1, 540, 480);
+                break;
+            default:
+                probe(scenario);
+                GameActivity.nativeFrame();
+        }
+    }
+}
