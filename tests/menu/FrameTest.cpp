@@ -1,0 +1,140 @@
+#include "engine/input/TouchDispatcher.h"
+#include "menu/MenuTest.h"
+
+namespace zivrel::test {
+namespace {
+
+using FrameTest = MenuTest;
+
+TEST_F(FrameTest, ScreensSlideInFromTheSideOfTheirButtonAndEndExactlyInView) {
+    struct Step {
+        const char* button;
+        const char* screen;
+        bool fromRight;
+        const char* music;
+    };
+    const Step steps[] = {
+        {"btn_menu_equip.png", "EquipLayer", true, "bgm_shop.mp3"},
+        {"btn_menu_list.png", "ListLayer", true, nullptr},
+        {"btn_menu_shop01.png", "ShopLayer", false, nullptr},
+        {"btn_menu_equip.png", "EquipLayer", false, nullptr},
+        {"btn_menu_shop01.png", "ShopLayer", true, nullptr},
+        {"btn_menu_map.png", "MainMapLayer", false, "bgm_main001.mp3"},
+    };
+    startWith();
+    EXPECT_THAT(sounds(), Not(Contains("voice_menu_map.mp3")));
+
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.screen);
+        forgetEvents();
+        tapWhenReady(withPicture(step.button));
+        wait(0.1);
+        EXPECT_EQ(find(ofClass(step.screen)).box.x > 0, step.fromRight);
+        wait(kMoment);
+
+        EXPECT_EQ(find(ofClass(step.screen)).box.x, 0);
+        EXPECT_EQ(find(ofClass(step.screen)).node->getParent()->getChildren().size(), 1u);
+        EXPECT_THAT(pictures(withPicture("btn_menu_*") && enabled(false)), ElementsAre(step.button));
+        if (step.music) {
+            EXPECT_EQ(music(), step.music);
+        } else {
+            EXPECT_THAT(sounds(), Not(Contains(testing::StartsWith("bgm_"))));
+        }
+    }
+    EXPECT_THAT(sounds(), Contains("voice_menu_map.mp3"));
+}
+
+TEST_F(FrameTest, ASwitchDuringASlideIsDropped) {
+    startWith();
+    tap(withPicture("btn_menu_equip.png"));
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_REPLACE_SLIDE, ValueVector{4, 1, 1});
+    wait(2 * kMoment);
+    EXPECT_TRUE(shows(ofClass("EquipLayer")));
+
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_REPLACE_SLIDE, ValueVector{4, 1, 1});
+    wait(kMoment);
+    EXPECT_TRUE(shows(ofClass("ListLayer")));
+}
+
+TEST_F(FrameTest, TheGuidePhotoNeverOutlastsTheMap) {
+    startWith();
+    press("btn_map_config.png");
+    EXPECT_EQ(find(guidePhoto()).box.y, 0);
+    tap(withPicture("btn_menu_list.png"));
+    EXPECT_FALSE(shows(guidePhoto()));
+
+    wait(kMoment);
+    press("btn_menu_map.png");
+    tap(withPicture("btn_menu_list.png"));
+    const Vec2 settings = find(withPicture("btn_map_config.png")).center();
+    touches().down(settings);
+    lift(settings);
+    ASSERT_TRUE(shows(ofClass("ConfigPop"))) << "it opened on the map that is sliding away";
+    wait(kMoment);
+    EXPECT_FALSE(shows(guidePhoto()));
+}
+
+TEST_F(FrameTest, APhotoCalledBackWhileItSinksStaysUp) {
+    startWith();
+    dispatchEvent(CUSTOM_EVENT_TOBIRAK01_SHOW);
+    wait(kMoment);
+    dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
+    wait(0.1);
+    dispatchEvent(CUSTOM_EVENT_TOBIRAK02_SHOW);
+    wait(kMoment);
+    EXPECT_EQ(find(guidePhoto()).box.y, -120);
+}
+
+TEST_F(FrameTest, TheStressBlinksRedUntilTheCostumeIsCleaned) {
+    startWith([](GameDM& save) { save.setCostumeStress(1, wornCostumeInfo().stressMax - 2); });
+    const int capacity = wornCostumeInfo().stressMax;
+    const Query nearlyWornOut = withText(format("2/{}", capacity));
+    EXPECT_EQ(waitFor(nearlyWornOut).node->getColor(), color::kRed);
+    EXPECT_TRUE(blinks(nearlyWornOut));
+
+    waitUntilGone(nearlyWornOut);
+    gdm()->setCostumeStress(1, 0);
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_STRESS);
+    const Query clean = withText(format("{0}/{0}", capacity));
+    EXPECT_EQ(find(clean).node->getColor(), color::kYellow);
+    EXPECT_FALSE(blinks(clean));
+}
+
+TEST_F(FrameTest, TheBarOverTheFishingSceneHasNoButtonsAndEventsOfItsOwn) {
+    startWith();
+    tap(stageButton(1));
+    waitFor(ofClass("FishingLayer"));
+    settle();
+    EXPECT_FALSE(shows(withPicture("btn_menu_*")));
+
+    getMoM()->addMoneyLocal(1234567);
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
+    EXPECT_EQ(pointsOnBar(), "0");
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY);
+    EXPECT_EQ(pointsOnBar(), "1,234,567");
+}
+
+TEST_F(FrameTest, TheMissionsAndTheShopBlinkUntilFirstPressed) {
+    const Query missions = withPicture("btn_map_mail.png");
+    const Query shopMark = withPicture("btn_menu_shop02.png");
+    startWith([](GameDM& save) { save.initTutorialGuide(); });
+    EXPECT_TRUE(blinks(missions));
+    EXPECT_FALSE(blinks(shopMark)) << "the shop waits for the first catch";
+    press("btn_map_mail.png");
+    EXPECT_FALSE(blinks(missions));
+
+    countCatch(1, false);
+    gdm()->saveDataAll();
+    startAtMap();
+    EXPECT_TRUE(blinks(shopMark));
+    press("btn_menu_shop01.png");
+    EXPECT_FALSE(blinks(shopMark));
+
+    startAtMap();
+    EXPECT_FALSE(blinks(missions));
+    EXPECT_FALSE(blinks(shopMark));
+    EXPECT_TRUE(shows(shopMark));
+}
+
+}  // namespace
+}  // namespace zivrel::test
