@@ -112,8 +112,7 @@ def map_drawings():
 
     yield "btn_arrow_left", ARROW, mirror(ARROW[0] / 2, next_arrow(ORANGE, WHITE))
     yield "btn_arrow_right", ARROW, next_arrow(ORANGE, WHITE)
-    small_lock = place(73, 58, icons.padlock(), scale=0.3)
-    yield "btn_arrow_right_off", ARROW, fade(0.85, next_arrow(DULL, MAUVE)) + small_lock
+    yield "btn_arrow_right_off", ARROW, fade(0.85, next_arrow(DULL, MAUVE))
 
     yield "btn_map_config", SMALL_BUTTON, small_button(DEEP_VIOLET, icons.gear())
     yield "btn_map_mail", SMALL_BUTTON, small_button(DEEP_BLUE, icons.checklist())
