@@ -40,6 +40,7 @@ constexpr std::array<ScreenButton, 4> kScreenButtons{{
     {SceneType::List, kTagList, QJUI::createButtonMenuList, 237.5f},
 }};
 constexpr float kScreenButtonY = 170;
+constexpr Color kLockedTint{200, 180, 225};
 
 constexpr Vec2 kMoneyAt{287, 34};
 constexpr Vec2 kStressAt{610, 34};
@@ -135,7 +136,7 @@ void MenuLayer::initStatus() {
 
 void MenuLayer::setMenuEnabled(bool enabled) {
     for (Button* button : buttons_) QJUI::buttonSetEnable(button, enabled);
-    if (enabled) setMenuSelectOff();
+    setMenuSelectOff();
 }
 
 void MenuLayer::setMenuEnabledCE(const Value& enabled) {
@@ -143,9 +144,20 @@ void MenuLayer::setMenuEnabledCE(const Value& enabled) {
     setMenuEnabled(enabled.asBool());
 }
 
+void MenuLayer::setSceneType(SceneType type) {
+    sceneType_ = type;
+    setMenuSelectOff();
+}
+
 void MenuLayer::setMenuSelectOff() {
     for (const ScreenButton& row : kScreenButtons) {
-        if (row.screen == sceneType_) QJUI::buttonSetEnable(getChildByTag<Button>(row.tag), false);
+        auto* button = getChildByTag<Button>(row.tag);
+        if (!button) continue;
+        const bool selected = row.screen == sceneType_;
+        if (selected) QJUI::buttonSetEnable(button, false);
+
+        // Disabled is also the selected look, so a button that is merely locked is dimmed to tell the two apart.
+        button->setColor(selected || button->isEnabled() ? color::kWhite : kLockedTint);
     }
 }
 
@@ -156,7 +168,6 @@ void MenuLayer::pressScreenButton(SceneType screen) {
 
     // The screens lie side by side in the order of their buttons.
     replaceLayer(screen, screen > sceneType_, kFirstTab);
-    setMenuSelectOff();
 }
 
 void MenuLayer::replaceLayerCE(const Value& request) {

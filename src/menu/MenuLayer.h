@@ -26,7 +26,7 @@ public:
 
     /// The button of the screen in view stays disabled, which is its selected look.
     void setMenuEnabled(bool enabled);
-    void setSceneType(SceneType type) { sceneType_ = type; }
+    void setSceneType(SceneType type);
     void replaceLayer(SceneType screen, bool fromRight, int tab);
 
 private:

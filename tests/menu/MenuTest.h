@@ -2,7 +2,6 @@
 
 #include "core/Controls.h"
 #include "core/Game.h"
-#include "platform/ADFMovieRewardPlugIn.h"
 #include "support/GameTest.h"
 
 namespace zivrel::test {
@@ -38,10 +37,7 @@ protected:
     }
     void closePopup() { press("btn_pop_close.png"); }
 
-    void endVideo(bool watched) {
-        auto* plugIn = ADFMovieRewardPlugIn::sharedInstance();
-        watched ? plugIn->finishedPlaying("") : plugIn->failedPlaying("");
-    }
+    void endVideo(bool watched) { game->host().endVideo(watched); }
 
     /// Whether the map and the status bar take presses; they always agree.
     static bool menusAreOn() {

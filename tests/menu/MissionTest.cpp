@@ -6,7 +6,8 @@ namespace {
 struct MissionTest : MenuTest {
     MissionTest() {
         std::string table = "1\t男\t300\t2\t3\n2\tヌシ\t2000\t3\t1\n3\t日数\t1000\t1\t1\n4\t謎\t5\t9\t0\n";
-        for (int id = 5; id <= MAX_MISSION; ++id) table += format("{}\t遠い目標\t9\t2\t{}\n", id, id == MAX_MISSION ? 50 : 999);
+        for (int id = 5; id <= MAX_MISSION; ++id)
+            table += format("{}\t遠い目標\t9\t2\t{}\n", id, id == MAX_MISSION ? 50 : 999);
         tables.write("db_mission", table);
         options.assetFolders = {tables.path()};
     }

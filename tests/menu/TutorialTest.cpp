@@ -66,7 +66,8 @@ TEST_F(TutorialTest, ItCountsAsSeenFromItsLastPageOn) {
 
 TEST_F(TutorialTest, TheHelpReplaysAllSixWithoutMarkingThem) {
     const std::pair<const char*, int> topics[] = {
-        {"クヴァンフィッシングとは", 5}, {"男の釣り方", 4}, {"男とのバトル", 3}, {"メニュー紹介・ヌシ", 5}, {"お着替え", 3}, {"ショップ", 3},
+        {"クヴァンフィッシングとは", 5}, {"男の釣り方", 4}, {"男とのバトル", 3},
+        {"メニュー紹介・ヌシ", 5},       {"お着替え", 3},   {"ショップ", 3},
     };
     options.width = 852;
     startWith([](GameDM& save) { save.setTutorialShowBit(1); });

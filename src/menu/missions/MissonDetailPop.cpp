@@ -1,7 +1,6 @@
 #include "menu/missions/MissonDetailPop.h"
 
 #include "core/Controls.h"
-#include "core/CustomEvents.h"
 #include "toolkit/QJUI.h"
 
 namespace zivrel {
@@ -10,16 +9,14 @@ namespace {
 enum Tag { kTagClose, kTagDoneOn, kTagDoneOff, kTagToDoOn, kTagToDoOff, kTagTabFrame, kTagDoneList, kTagToDoList };
 enum Depth { kZTabFrame = 1, kZList = 1, kZDoneOn = 1, kZTab = 2, kZClose = 3 };
 
-constexpr float kWindowY = 650;
 constexpr float kTabY = 618.22f;
-constexpr float kDoneTabFromCenter = -132;
-constexpr float kToDoTabFromCenter = 133.5f;
+constexpr Vec2 kDoneTabOffset{-132, 0};
+constexpr Vec2 kToDoTabOffset{133.5f, 0};
 
 }  // namespace
 
 bool MissonDetailPop::init() {
-    QJBasePopup::init(ModalType::Modal);
-    initPopup();
+    initPopup(Window::Large);
     initMenu();
     initTab();
     initScrollView();
@@ -27,16 +24,8 @@ bool MissonDetailPop::init() {
     return true;
 }
 
-void MissonDetailPop::initPopup() {
-    setBackLayerColor();
-    setPopup("pop_l.png", true, ShowType::Scale, kWindowY);
-}
-
 void MissonDetailPop::initMenu() {
-    onPress(getPopup()->addChild(QJUI::createButtonPopClose(getPopup()), kZClose, kTagClose), [this] {
-        dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
-        startClosePopup();
-    });
+    addCloseButton(kZClose, kTagClose);
 }
 
 void MissonDetailPop::initTab() {
@@ -44,9 +33,8 @@ void MissonDetailPop::initTab() {
     tabFrame_ = window->addChild(QJUI::createSprite("flame_mission_tab.png", {}, anchor::kBottomLeft), kZTabFrame,
                                  kTagTabFrame);
 
-    const float middle = window->getContentSize().width / 2;
-    const Vec2 doneAt{middle + kDoneTabFromCenter, kTabY};
-    const Vec2 toDoAt{middle + kToDoTabFromCenter, kTabY};
+    const Vec2 doneAt = centered(kTabY) + kDoneTabOffset;
+    const Vec2 toDoAt = centered(kTabY) + kToDoTabOffset;
     done_.selected = window->addChild(QJUI::createButtonMissionTab01On(doneAt), kZDoneOn, kTagDoneOn);
     done_.unselected = window->addChild(QJUI::createButtonMissionTab01Off(doneAt), kZTab, kTagDoneOff);
     toDo_.selected = window->addChild(QJUI::createButtonMissionTab02On(toDoAt), kZTab, kTagToDoOn);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "menu/MapPopup.h"
 #include "menu/missions/MissionScroll.h"
-#include "toolkit/QJBasePopup.h"
 
 namespace zivrel {
 
 /// The missions, on two tabs: those that are done and those still to do. It opens on the second.
-class MissonDetailPop : public Creatable<MissonDetailPop, QJBasePopup> {
+class MissonDetailPop : public Creatable<MissonDetailPop, MapPopup> {
 public:
     bool init() override;
 
@@ -18,7 +18,6 @@ private:
         MissionScroll* list = nullptr;
     };
 
-    void initPopup();
     void initMenu();
     void initTab();
     void initScrollView();

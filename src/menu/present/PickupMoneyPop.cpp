@@ -14,12 +14,12 @@ namespace {
 enum Tag { kTagClose = 0, kTagMovie = 1, kTagCollect = 2, kTagAmount = 4 };
 enum Depth { kZGlow = -1, kZTitle = 0, kZContent = 1, kZClose = 2 };
 
-constexpr float kWindowY = 722;
 constexpr float kTitleY = 425;
 constexpr float kAmountY = 369;
 constexpr float kMovieY = 265;
 constexpr float kCollectY = 128;
-constexpr float kFontSize = 30;
+constexpr float kTitleFontSize = 28;
+constexpr float kAmountFontSize = 30;
 
 constexpr float kJumpSeconds = 1.0f;
 constexpr float kJumpHeight = 10;
@@ -33,32 +33,23 @@ constexpr float kClosePause = 0.5f;
 }  // namespace
 
 bool PickupMoneyPop::init() {
-    QJBasePopup::init(ModalType::Modal);
     pickupMoney_ = bestCatchPoints();
-    initPopup();
+    initPopup(Window::Medium);
     initMenu();
     initContents();
     dispatchEvent(CUSTOM_EVENT_TOBIRAK01_SHOW);
     return true;
 }
 
-void PickupMoneyPop::initPopup() {
-    setBackLayerColor();
-    setPopup("pop_m.png", true, ShowType::Scale, kWindowY);
-}
-
 void PickupMoneyPop::initMenu() {
     Node* window = getPopup();
-    const float x = window->getContentSize().width / 2;
+    closeButton_ = addCloseButton(kZClose, kTagClose);
 
-    closeButton_ = window->addChild(QJUI::createButtonPopClose(window), kZClose, kTagClose);
-    onPress(closeButton_, [this] { close(); });
-
-    movieButton_ =
-        window->addChild(QJUI::createButtonPop01({x, kMovieY}, "動画をみて回収ポイント２倍"), kZContent, kTagMovie);
+    movieButton_ = window->addChild(QJUI::createButtonPop01(centered(kMovieY), "動画をみて回収ポイント２倍"), kZContent,
+                                    kTagMovie);
     onPress(movieButton_, [this] { requestMovie(); });
 
-    collectButton_ = window->addChild(QJUI::createButtonPop03({x, kCollectY}, "回収する"), kZContent, kTagCollect);
+    collectButton_ = window->addChild(QJUI::createButtonPop03(centered(kCollectY), "回収する"), kZContent, kTagCollect);
     onPress(collectButton_, [this] {
         dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, false);
         setMenuEnabled(false);
@@ -68,24 +59,18 @@ void PickupMoneyPop::initMenu() {
 
 void PickupMoneyPop::initContents() {
     Node* window = getPopup();
-    const float x = window->getContentSize().width / 2;
-    window->addChild(
-        QJUI::createLabel("男達からのプレゼントを回収しよう", {x, kTitleY}, kFontSize, ORG_FONT, color::kBlack),
-        kZTitle);
-    amountLabel_ =
-        window->addChild(QJUI::createLabel(pointsText(pickupMoney_), {x, kAmountY}, kFontSize, ORG_FONT, color::kRed),
-                         kZContent, kTagAmount);
+    window->addChild(QJUI::createLabel("男達からのプレゼントを回収しよう", centered(kTitleY), kTitleFontSize, ORG_FONT,
+                                       color::kBlack),
+                     kZTitle);
+    amountLabel_ = window->addChild(
+        QJUI::createLabel(pointsText(pickupMoney_), centered(kAmountY), kAmountFontSize, ORG_FONT, color::kRed),
+        kZContent, kTagAmount);
 }
 
 void PickupMoneyPop::setMenuEnabled(bool enabled) {
     closeButton_->setEnabled(enabled);
     collectButton_->setEnabled(enabled);
     movieButton_->setEnabled(enabled && !isMoneyDouble_);
-}
-
-void PickupMoneyPop::close() {
-    dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
-    startClosePopup();
 }
 
 void PickupMoneyPop::requestMovie() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/QJBasePopup.h"
+#include "menu/MapPopup.h"
 
 namespace engine {
 class Label;
@@ -10,16 +10,14 @@ namespace zivrel {
 
 /// Collects the ripe present, doubled if a video is watched first. The points are booked when the amount has counted
 /// down to nothing; closing the popup before that leaves the present where it is.
-class PickupMoneyPop : public Creatable<PickupMoneyPop, QJBasePopup> {
+class PickupMoneyPop : public Creatable<PickupMoneyPop, MapPopup> {
 public:
     bool init() override;
 
 private:
-    void initPopup();
     void initMenu();
     void initContents();
     void setMenuEnabled(bool enabled);
-    void close();
     int total() const { return isMoneyDouble_ ? 2 * pickupMoney_ : pickupMoney_; }
 
     void requestMovie();

@@ -15,7 +15,6 @@ namespace {
 enum Tag { kTagBgm = 0, kTagHowTo = 2, kTagLaw = 3, kTagMoneyDetail = 5, kTagClose = 6 };
 enum Depth { kZRow = 1, kZClose = 2, kZPopup = 50 };
 
-constexpr float kWindowY = 722;
 constexpr float kFirstRowY = 452;
 constexpr float kRowPitch = 117;
 constexpr Vec2 kBgmLabelAt{155, 40};
@@ -34,26 +33,17 @@ void switchBgm(bool on) {
 }  // namespace
 
 bool ConfigPop::init() {
-    QJBasePopup::init(ModalType::Modal);
-    initPopup();
+    initPopup(Window::Medium);
     initMenu();
     dispatchEvent(CUSTOM_EVENT_TOBIRAK01_SHOW);
     return true;
 }
 
-void ConfigPop::initPopup() {
-    setBackLayerColor();
-    setPopup("pop_m.png", true, ShowType::Scale, kWindowY);
-}
-
 void ConfigPop::initMenu() {
     Node* window = getPopup();
-    onPress(window->addChild(QJUI::createButtonPopClose(window), kZClose, kTagClose), [this] {
-        dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
-        startClosePopup();
-    });
+    addCloseButton(kZClose, kTagClose);
 
-    Vec2 at{window->getContentSize().width / 2, kFirstRowY};
+    Vec2 at = centered(kFirstRowY);
     initBGMMenu(at);
     const auto addRow = [&](const char* title, Tag tag) {
         at.y -= kRowPitch;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/QJBasePopup.h"
+#include "menu/MapPopup.h"
 
 namespace zivrel {
 
 /// The settings: the music switch, the help, the legal notice and the points breakdown. The guide photo rises with it.
-class ConfigPop : public Creatable<ConfigPop, QJBasePopup> {
+class ConfigPop : public Creatable<ConfigPop, MapPopup> {
 public:
     bool init() override;
 
@@ -13,7 +13,6 @@ public:
     void showLawWebPop(int page);
 
 private:
-    void initPopup();
     void initMenu();
     void initBGMMenu(Vec2 at);
     void showHowToPop();

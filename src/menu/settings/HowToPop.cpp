@@ -11,7 +11,6 @@ namespace {
 
 enum Depth { kZTopic = 1, kZClose = 2 };
 
-constexpr float kWindowY = 650;
 constexpr float kFirstTopicY = 597;
 constexpr float kTopicPitch = 102;
 
@@ -23,26 +22,17 @@ constexpr std::array kTopics{
 }  // namespace
 
 bool HowToPop::init() {
-    QJBasePopup::init(ModalType::Modal);
-    initPopup();
+    initPopup(Window::Large);
     initMenu();
     return true;
 }
 
-void HowToPop::initPopup() {
-    setBackLayerColor();
-    setPopup("pop_l.png", true, ShowType::Scale, kWindowY);
-}
-
 void HowToPop::initMenu() {
     Node* window = getPopup();
-    onPress(window->addChild(QJUI::createButtonPopClose(window), kZClose), [this] {
-        dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);
-        startClosePopup();
-    });
+    addCloseButton(kZClose);
 
     for (int index = 0; index < std::ssize(kTopics); ++index) {
-        const Vec2 at{window->getContentSize().width / 2, kFirstTopicY - index * kTopicPitch};
+        const Vec2 at = centered(kFirstTopicY - index * kTopicPitch);
         onPress(window->addChild(QJUI::createButtonPop01(at, kTopics[index]), kZTopic),
                 [index] { showTutorial(index + 1); });
     }

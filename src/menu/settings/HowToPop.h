@@ -1,16 +1,15 @@
 #pragma once
 
-#include "toolkit/QJBasePopup.h"
+#include "menu/MapPopup.h"
 
 namespace zivrel {
 
 /// The help: a button for each tutorial, which the menu frame replays over it.
-class HowToPop : public Creatable<HowToPop, QJBasePopup> {
+class HowToPop : public Creatable<HowToPop, MapPopup> {
 public:
     bool init() override;
 
 private:
-    void initPopup();
     void initMenu();
     static void showTutorial(int id);
 };
