@@ -1,8 +1,10 @@
 #include "platform/InAppPurchaseForCustom.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/InitScene.h"
+#include "core/Limits.h"
 #include "core/points/MoneyManager.h"
 #include "engine/ui/MessageBox.h"
 #include "platform/InAppPurchaseManager.h"
@@ -86,8 +88,11 @@ void InAppPurchaseForCustom::requestRestoreEndCallback(Object*, int status) {
 
 void InAppPurchaseForCustom::setDB(int index) {
     MoneyManager& money = *InitScene::sharedInstance()->getMoM();
-    money.addMoneyPurchase(PURCHASE_ITEM_POINT_PAY[index], index + 1);
-    money.addMoneyLocal(PURCHASE_ITEM_POINT_FREE[index]);
+    // Booking paid points saves at once, so the bonus goes first and both reach the file together. Under the cap the
+    // paid points still come first.
+    const int paid = PURCHASE_ITEM_POINT_PAY[index];
+    money.addMoneyLocal(std::clamp(MAX_MONEY - paid - money.getMoney(), 0, PURCHASE_ITEM_POINT_FREE[index]));
+    money.addMoneyPurchase(paid, index + 1);
     money.saveMoneyDB();
 }
 

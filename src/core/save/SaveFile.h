@@ -20,7 +20,7 @@ public:
     /// Replaces the entries with those of the file: none when it is missing or unreadable.
     void load();
 
-    /// Moves an unreadable file aside first. A failure is logged and left to the next save.
+    /// Keeps an unreadable file under another name first. A failure is logged and left to the next save.
     void save();
 
     /// Whether a file that `load` could not read is still in this one's place.

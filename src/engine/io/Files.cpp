@@ -64,7 +64,7 @@ std::optional<std::string> setFileAside(const std::string& path) {
     std::error_code error;
     std::string aside = path + ".unreadable";
     for (int number = 2; fs::exists(aside, error); ++number) aside = format("{}.unreadable{}", path, number);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+    if (::link(path.c_str(), aside.c_str()) != 0 && std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
     return aside;
 }
 

@@ -22,8 +22,9 @@ FileContents readFile(const std::string& path, std::size_t limit = std::string::
 /// file is wholly the old or wholly the new.
 bool writeFileSafely(const std::string& path, std::string_view bytes);
 
-/// Renames a damaged file to the first free name of "<path>.unreadable", "<path>.unreadable2", ... and gives that
-/// name; nothing when it can't be moved.
+/// Keeps a damaged file under the first free name of "<path>.unreadable", "<path>.unreadable2", ... and gives that
+/// name; nothing when it can't. Where the file system has links it also stays in place until the caller replaces it,
+/// so that a kill in between does not turn 'unreadable' into 'missing'.
 std::optional<std::string> setFileAside(const std::string& path);
 
 /// The path of an asset on the search paths. Not finding it is not reported.

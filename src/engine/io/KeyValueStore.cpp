@@ -13,7 +13,8 @@ KeyValueStore::KeyValueStore() : path_(writablePath(kFileName)) {
     if (auto entries = parsePropertyList(contents.bytes)) {
         entries_ = std::move(*entries);
     } else {
-        logError("can't read {}; kept as {}", path_, setFileAside(path_).value_or(path_));
+        logError("can't read {}", path_);
+        if (setFileAside(path_)) flush();
     }
 }
 
