@@ -1,0 +1,134 @@
+#include "ScreenTest.h"
+
+namespace zivrel::test {
+namespace {
+
+class CostumeTest : public ScreenTest {
+protected:
+    static void own(GameDM& save, int count) {
+        for (int id = 1; id <= count; ++id) save.setGetCostume(id, true);
+    }
+
+    static Query listed(int costume) { return ofClass("EquipCostumeIcon") && withTag(9 + costume); }
+    static Query cell(int costume) { return withPicture("flame_equip_costume.png") && within(listed(costume)); }
+    static Query wornMark() { return withPicture("flame_equip_costume_now.png"); }
+    static Query cleaningButton() { return withPicture("flame_equip_costume_cleaning.png"); }
+    static Query panel() { return withPicture("flame_equip_status.png"); }
+    static std::string heroine() { return pictures(within(ofClass("EquipChara"))).front(); }
+    static COSTUME_INFO info(int costume) { return ParamLoader::getCostumeInfo(costume); }
+};
+
+TEST_F(CostumeTest, ATouchPutsTheCostumeOnAndLocksTheListForTwoSeconds) {
+    open(SceneType::Equip, [](GameDM& save) {
+        own(save, 3);
+        save.setCostumeStress(2, 5);
+    });
+    const int capacity = info(2).stressMax;
+
+    tap(cell(2));
+    EXPECT_EQ(savedNumber("EquipCostume"), 2);
+    EXPECT_THAT(sounds(), ElementsAre("se_btn.mp3", "se_equip01.mp3"));
+    EXPECT_TRUE(shows(statusBar(format("{}/{}", capacity - 5, capacity))));
+    EXPECT_THAT(texts(within(panel())), Contains(info(1).name)) << "the effect hides the change for a moment";
+
+    wait(0.6);
+    EXPECT_THAT(texts(within(panel())),
+                ElementsAre(info(2).name, std::to_string(info(2).charm), format("{} / {}", capacity - 5, capacity)));
+    EXPECT_THAT(heroine(), testing::StartsWith("chara_main002"));
+    tap(cell(1));
+    EXPECT_EQ(savedNumber("EquipCostume"), 2);
+
+    wait(1.5);
+    EXPECT_EQ(findAll(wornMark()).size(), 1u);
+    EXPECT_TRUE(shows(wornMark() && within(listed(2))));
+    EXPECT_TRUE(shows(cell(2) && enabled(false)));
+    tap(cell(1));
+    EXPECT_EQ(savedNumber("EquipCostume"), 1);
+}
+
+TEST_F(CostumeTest, TheHeroineStandsAndWalksInTurn) {
+    open(SceneType::Equip);
+    std::vector<std::string> poses;
+    for (int frame = 0; frame < 150; ++frame, runFrame()) {
+        if (poses.empty() || poses.back() != heroine()) poses.push_back(heroine());
+    }
+    EXPECT_THAT(
+        poses, ElementsAre("chara_main00100.png", "chara_main00101.png", "chara_main00102.png", "chara_main00100.png"));
+}
+
+TEST_F(CostumeTest, ACleaningRefreshesCellPanelAndBarAndLeavesOtherCostumesWornOut) {
+    open(SceneType::Equip, [](GameDM& save) {
+        own(save, 2);
+        for (int id : {1, 2}) save.setCostumeStress(id, info(id).stressMax);
+        save.setMoneyLocal(info(1).cleaningPrice + 7);
+    });
+    const int capacity = info(1).stressMax;
+    EXPECT_THAT(texts(within(listed(1))), Contains(format("00/{}", capacity)));
+    EXPECT_EQ(find(cleaningButton() && within(listed(1))).center().y,
+              find(cleaningButton() && within(listed(2))).center().y - 50);
+
+    press(cleaningButton() && within(listed(1)));
+    tap(withText("クリーニング"));
+    waitUntilGone(ofClass("FishingCleanPop"));
+
+    EXPECT_EQ(savedNumber("CostumeStress1"), 0);
+    EXPECT_THAT(texts(within(listed(1))), Contains(format("{0}/{0}", capacity)));
+    EXPECT_THAT(texts(within(panel())), Contains(format("{0} / {0}", capacity)));
+    EXPECT_THAT(texts(within(ofClass("MenuLayer"))), ElementsAre("7", format("{0}/{0}", capacity)));
+    EXPECT_FALSE(shows(cleaningButton() && within(listed(1))));
+    EXPECT_TRUE(shows(cleaningButton() && within(listed(2))));
+}
+
+TEST_F(CostumeTest, TheListOpensAtTheWornCostumeAndASwipePutsNothingOn) {
+    open(SceneType::Equip, [](GameDM& save) {
+        own(save, MAX_COSTUME);
+        save.setEquipCostume(9);
+    });
+    EXPECT_FLOAT_EQ(find(cell(9)).box.center().x, 202 + 121);
+
+    const Vec2 from = find(cell(10)).center();
+    swipe(from, from - Vec2{300, 0});
+    EXPECT_LT(find(cell(10)).center().x, from.x - 250);
+    EXPECT_EQ(savedNumber("EquipCostume"), 9);
+}
+
+TEST_F(CostumeTest, AShortListIsCentredAndWhole) {
+    options.width = 852;
+    open(SceneType::Equip, [](GameDM& save) {
+        own(save, 2);
+        save.setEquipCostume(2);
+    });
+    EXPECT_FLOAT_EQ(find(cell(2)).box.center().x, 426);
+}
+
+TEST_F(CostumeTest, EveryCostumeCanBeWornAndFitsItsCellAndThePanel) {
+    open(SceneType::Equip, [](GameDM& save) { own(save, MAX_COSTUME); });
+    for (int id = 2; id <= MAX_COSTUME; ++id) {
+        const Vec2 from = find(cell(id)).center();
+        const Vec2 to = from - Vec2{find(cell(id)).box.x - 100, 0};
+        drag(from, to);
+        wait(0.3);
+        lift(to);
+        tap(cell(id));
+        wait(2.1);
+        ASSERT_EQ(savedNumber("EquipCostume"), id);
+        expectTextFits(cell(id));
+        expectTextFits(panel());
+    }
+}
+
+TEST_F(CostumeTest, EachListEndsWithTheWayToItsTabOfTheShop) {
+    open(SceneType::Equip);
+    press(withPicture("flame_equip_costume_shop.png"));
+    EXPECT_TRUE(shows(withPicture("btn_shop_costume.png") && enabled(false)));
+
+    press(withPicture("btn_menu_equip.png"));
+    press(withPicture("btn_equip_skill.png"));
+    press(withPicture("flame_equip_skill_shop.png"));
+    EXPECT_TRUE(shows(withPicture("btn_shop_skill.png") && enabled(false)));
+    EXPECT_TRUE(shows(withText(ParamLoader::getSkillInfo(2).name)));
+    EXPECT_FALSE(shows(ofClass("EquipLayer")));
+}
+
+}  // namespace
+}  // namespace zivrel::test
