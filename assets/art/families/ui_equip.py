@@ -167,8 +167,9 @@ def type_tag(look):
 
 
 def cleaning_button():
-    icon = place(33, 32, icons.suds(), scale=0.42)
-    return join(button(1, 1, 198, 68, DEEP_BLUE, radius=26), icon, label("クリーニング", 122, 32, 22))
+    """Slimmer than its canvas, so that it clears the costume's name both above it and, on the worn one, below."""
+    icon = place(29, 26, icons.suds(), scale=0.26)
+    return join(button(6, 11, 188, 33, DEEP_BLUE, width=3), icon, label("クリーニング", 117, 26, 20))
 
 
 def drawings():

@@ -152,7 +152,8 @@ def profile_window():
         line([(0, 440), (610, 440)], LILAC, 4),
         spotlight(128, 290, 104, 426, tint(LILAC, 0.5)),
     ]
-    title = headline("PROFILE", 200, 56, 42, WHITE, rim=None) + place(68, 58, icons.album(), scale=0.6, angle=-8)
+    # The word stands to the right of where a boss man's flame ends.
+    title = headline("PROFILE", 290, 56, 42, WHITE, rim=None) + place(68, 58, icons.album(), scale=0.6, angle=-8)
     return window(*PROFILE_WINDOW, inside, colour=VIOLET) + title
 
 
