@@ -17,6 +17,9 @@ constexpr int kFirstFireFrame = 1;
 constexpr int kFireFrames = 3;
 constexpr float kFireFrameSeconds = 0.2f;
 
+/// The flame covers his side tiles, and whoever stands there has to show through.
+constexpr int kFireOpacity = 140;
+
 constexpr float kLeanDistance = 10;
 constexpr float kLeanSeconds = 0.2f;
 constexpr float kLongestSpeech = 2;
@@ -51,8 +54,10 @@ void FishingCharaEnemy::initChara(int id) {
 }
 
 void FishingCharaEnemy::initFire() {
-    startAnime(setChara(this, kNusiFireBase, {}, anchor::kBottom, kFireFrames, kFireFrameSeconds, kFireZ, kFireTag,
-                        kNusiScale, kFirstFireFrame));
+    const int fire = setChara(this, kNusiFireBase, {}, anchor::kBottom, kFireFrames, kFireFrameSeconds, kFireZ, kFireTag,
+                        kNusiScale, kFirstFireFrame);
+    getChara(fire)->setOpacity(kFireOpacity);
+    startAnime(fire);
 }
 
 void FishingCharaEnemy::replaceFace(Face face) {
