@@ -54,8 +54,8 @@ void FishingCharaEnemy::initChara(int id) {
 }
 
 void FishingCharaEnemy::initFire() {
-    const int fire = setChara(this, kNusiFireBase, {}, anchor::kBottom, kFireFrames, kFireFrameSeconds, kFireZ, kFireTag,
-                        kNusiScale, kFirstFireFrame);
+    const int fire = setChara(this, kNusiFireBase, {}, anchor::kBottom, kFireFrames, kFireFrameSeconds, kFireZ,
+                              kFireTag, kNusiScale, kFirstFireFrame);
     getChara(fire)->setOpacity(kFireOpacity);
     startAnime(fire);
 }
