@@ -78,7 +78,7 @@ def snapshot(heroine):
 
 
 def pictures():
-    scenes = ((SOBBING, "逃げられた…", rain_cloud()), (PLEADING, "待ってぇ〜！", broken_heart()))
+    scenes = ((SOBBING, "しょんぼり…", rain_cloud()), (PLEADING, "待ってぇ〜！", broken_heart()))
     for number, (heroine, words, emblem) in enumerate(scenes, 1):
         yield Picture(f"pop_battle_faild{number:02}.png", "tex_battle001", WINDOW, lost_window(heroine, words, emblem))
         yield Picture(f"photo_battle_failed{number:02}.png", LOOSE, SNAPSHOT, snapshot(heroine))

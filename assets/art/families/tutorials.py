@@ -233,7 +233,7 @@ def battle():
             arena(),
             grounded(110, 250, heroine(1, 4, 2), 0.54, flip=True),
             grounded(470, 262, man(1, pose=STRIDE, expression=INTERESTED), 0.66),
-            shown("battle_arrow01", 300, 130),
+            shown("battle_arrow01", 300, 190),
             slab(0, 284, VIEW_WIDTH, 170, GRAPE),
             place(MID, 336, hit_bar((-190, 0, 170), 0), scale=0.94),
             shown("icon_great", MID, 236),

@@ -51,7 +51,7 @@ from kit.widgets import box, bubble, burst, button, dots, hint_bubble, ribbon, s
 SWEEPING_LOGO = (390, 160)
 VERDICT = (420, 130)
 HIT_WORD = (180, 70)
-CUPID_ARROW = (140, 50)
+CUPID_ARROW = (140, 126)
 WON_WINDOW = (640, 600)
 SLOT_PITCH = 66
 
@@ -110,6 +110,7 @@ def discomfort_meter(w, slots):
 
 
 def cupid_arrow(stuck):
+    """At the top of its canvas: the battle aims the canvas's centre at his belt, and it should strike his heart."""
     feather = polygon([(4, 10), (26, 10), (40, 25), (26, 40), (4, 40), (15, 25)], WHITE, width=3)
     shaft = tube("M18 25H116", GOLD, 5, width=2.5)
     if stuck:

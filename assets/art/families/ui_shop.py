@@ -178,7 +178,8 @@ def liking_tag(look):
 
 
 def share_button(colour, icon, words):
-    return join(round_button(40, 40, 35, colour), place(40, 28, icon, scale=0.33), label(words, 40, 54, 17))
+    """Smaller than its canvas, which in the won popup reaches into the window's border."""
+    return join(round_button(40, 40, 31, colour), place(40, 29, icon, scale=0.29), label(words, 40, 52, 15))
 
 
 def collection_drawings():
