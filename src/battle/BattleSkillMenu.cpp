@@ -50,7 +50,9 @@ void BattleSkillMenu::initMenu() {
 }
 
 Button* BattleSkillMenu::createSkillButton(Vec2 position, int skillId) {
-    return QJUI::createButtonPlist(position, skillPicture(skillId));
+    // Its own picture for the disabled state too: greyed as well as tinted, it would be all but black.
+    const std::string picture = skillPicture(skillId);
+    return QJUI::createButtonPlist(position, picture, "", picture);
 }
 
 void BattleSkillMenu::setDelay() {
