@@ -19,7 +19,7 @@ enum {
     kTagMaxSlowText = 10,
 };
 enum { kZSkillName = 1, kZBubble = 2, kZLogo = 10, kZSkillBack = 10, kZText = 20, kZParticle = 30, kZSkillChara = 40 };
-enum { kGlobalZNewLogo = 200 };
+enum { kGlobalZSkillName = 1, kGlobalZNewLogo = 200 };
 
 constexpr float kLogoEntrance = 0.5f;
 constexpr float kLogoStay = 0.7f;
@@ -107,8 +107,9 @@ void BattleEffect::startSkillEffect(int skillId) {
     const Vec2 centre = visibleSize().center();
 
     auto* back = QJUI::createSprite(format("bg_battleSkillEffect{:02}.png", skill.type), centre);
-    back->addChild(QJUI::createSprite(format("logo_skill{:02}.png", skillId), {0, -30}, anchor::kBottomLeft),
-                   kZSkillName);
+    auto* name = QJUI::createSprite(format("logo_skill{:02}.png", skillId), {0, -30}, anchor::kBottomLeft);
+    name->setGlobalZOrder(kGlobalZSkillName);  // Or the sparkles would wash it out.
+    back->addChild(name, kZSkillName);
     addChild(back, kZSkillBack, kTagSkillBack);
 
     auto* heroine = QJUI::createSprite(format("bg_battleSkillEffectChara{:02}.png", skillId),

@@ -42,6 +42,7 @@ enum {
     kZPopup = 100,
     kZEffects = 120,
     kZStatusBar = 200,
+    kZTutorial = 210,  // Its pages fill the screen, and the bar would cut their headings.
 };
 
 struct HitsToWin {
@@ -226,7 +227,7 @@ void BattleLayer::showTutorial(int id) {
     auto* popup = TutorialPop::create();
     popup->init(id, false);
     popup->addCloseEventListener([this](QJBasePopup*) { closeTutorial(); });
-    openPopup(this, popup, kZPopup);
+    openPopup(this, popup, kZTutorial);
 }
 
 void BattleLayer::startPrepareBattle() {
