@@ -10,7 +10,7 @@ game_packages=(
   python3 python3-pil librsvg2-bin fonts-noto-cjk
 )
 
-test_packages=(clang-format libgmock-dev libgtest-dev zlib1g-dev default-jdk-headless xvfb xdotool)
+test_packages=(clang-format libgmock-dev libgtest-dev zlib1g-dev default-jdk-headless openssl xvfb xdotool)
 
 step() {
   printf '\n==> %s\n' "$*" >&2
