@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Node;
+
 /// The one finger, in screen coordinates from the bottom left.
 struct Touch {
     Vec2 location;
@@ -33,6 +35,9 @@ struct TouchListener {
     /// For views that scroll: the touch is offered to this listener even when a node inside its own has swallowed
     /// it, and `TouchDispatcher::cancelPresses` passes it over.
     bool scrolls = false;
+
+    /// A view that scrolls behind this listener's node and treats that node as one inside itself.
+    const Node* floatsOver = nullptr;
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@ bool everyone(const Node&, const TouchListener&) {
     return true;
 }
 
+bool belongsTo(const Node& view, const Node& node, const TouchListener& listener) {
+    return node.isDescendantOf(view) || listener.floatsOver == &view;
+}
+
 }  // namespace
 
 std::vector<TouchDispatcher::Claim> TouchDispatcher::listenersFrontToBack() {
@@ -37,13 +41,17 @@ void TouchDispatcher::down(Vec2 location) {
 
     const bool wasChanging = director().isChangingScene();
     Ref<Node> swallower;
+    std::shared_ptr<TouchListener> swallowing;
     for (const Claim& offer : listenersFrontToBack()) {
         const auto listener = offer.listener.lock();
         if (!listener || !offer.node->isRunning()) continue;
-        if (swallower && !(listener->scrolls && swallower->isDescendantOf(*offer.node))) continue;
+        if (swallower && !(listener->scrolls && belongsTo(*offer.node, *swallower, *swallowing))) continue;
         if (listener->onBegan(touch_)) {
             claims_.push_back(std::make_shared<Claim>(offer));
-            if (listener->swallows && !swallower) swallower = offer.node;
+            if (listener->swallows && !swallower) {
+                swallower = offer.node;
+                swallowing = listener;
+            }
         }
         if (!wasChanging && director().isChangingScene()) return cancel();
     }
@@ -71,7 +79,7 @@ void TouchDispatcher::cancelPresses() {
 
 void TouchDispatcher::takeOver(const Node& view) {
     endWhere(&TouchListener::onCancelled, [&](const Node& node, const TouchListener& listener) {
-        return listener.swallows && node.isDescendantOf(view);
+        return listener.swallows && belongsTo(view, node, listener);
     });
 }
 

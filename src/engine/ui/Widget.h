@@ -31,6 +31,10 @@ public:
     /// On at first. When off, what lies behind the widget is offered its touches too.
     void setSwallowTouches(bool swallows) { touchListener_.swallows = swallows; }
 
+    /// For a widget that stands still over a scroll or page view: a drag that starts on it gives up the press and
+    /// moves that view.
+    void passDragsTo(const Node* view) { touchListener_.floatsOver = view; }
+
     /// Replaces the widget's one listener.
     void addTouchEventListener(TouchCallback callback) { callback_ = std::move(callback); }
 
