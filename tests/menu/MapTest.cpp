@@ -152,6 +152,9 @@ TEST_F(MapTest, PagesTurnByArrowAndByADragFromAnywhere) {
     EXPECT_EQ(mapInView(), 2);
     dragBy(find(stageButton(1)).center(), -170);
     EXPECT_EQ(mapInView(), 3) << "from a stage button";
+    dragBy(find(withPicture("btn_arrow_right.png")).center(), -170);
+    EXPECT_EQ(mapInView(), 4) << "from an arrow";
+    dragBy(find(withPicture("btn_arrow_left.png")).center(), 170);
     press("btn_arrow_left.png");
     EXPECT_EQ(mapInView(), 2);
     for (int map = 3; map <= MAX_MAP; ++map) press("btn_arrow_right.png");

@@ -51,6 +51,21 @@ TEST_F(TutorialTest, TheMenuTutorialsShowOnceEach) {
     }
 }
 
+TEST_F(TutorialTest, TheCastingAndBattleTutorialsShowOnceEach) {
+    seed([](GameDM& save) { save.setTutorialShow(1, true); });
+    startAtMap();
+    tap(stageButton(1));
+    read(2, 4);
+    startAt([] { gts()->toBattleScene(); });
+    read(3, 3);
+
+    for (const auto change : {&TransScenes::toFishingScene, &TransScenes::toBattleScene}) {
+        startAt([&] { (gts()->*change)(); });
+        wait(2);
+        EXPECT_FALSE(shows(tutorial()));
+    }
+}
+
 TEST_F(TutorialTest, ItCountsAsSeenFromItsLastPageOn) {
     const auto turnPages = [&](int count) {
         startAtMap();

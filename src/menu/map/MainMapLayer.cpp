@@ -172,6 +172,9 @@ void MainMapLayer::initMenu() {
     movieButton_->setVisible(false);
     onPress(movieButton_, [this] { requestMovie(); });
 
+    for (Button* button : {prevArrow_, nextArrow_, configButton_, missionButton_, movieButton_}) {
+        button->passDragsTo(pageView_);
+    }
     updateArrowVisible();
 }
 
@@ -183,6 +186,7 @@ void MainMapLayer::initMapAnime() {
 void MainMapLayer::initTimeGetMoney() {
     present_ = addChild(MapTimeGetMoney::create(), kZPresent, kTagPresent);
     present_->setMenuEnabledPublic(menuEnabled_);
+    present_->passDragsTo(pageView_);
 }
 
 void MainMapLayer::scrollToMap(int map) {

@@ -108,4 +108,8 @@ void MapTimeGetMoney::setMenuEnabledPublic(bool enabled) {
     button_->setEnabled(enabled && isPickupReady_);
 }
 
+void MapTimeGetMoney::passDragsTo(const Node* view) {
+    button_->passDragsTo(view);
+}
+
 }  // namespace zivrel

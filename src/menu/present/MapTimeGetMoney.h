@@ -20,6 +20,9 @@ public:
     /// A present that is not ripe stays disabled, and one that ripens while the menus are locked waits for them.
     void setMenuEnabledPublic(bool enabled);
 
+    /// Lets a drag that starts on the button move the view behind it.
+    void passDragsTo(const Node* view);
+
     static float getSecTimerSet();
     static int getMoney();
 
