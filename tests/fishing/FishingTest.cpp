@@ -37,7 +37,7 @@ void FishingTest::enterEmptyGround(const Setup& setup) {
     float x = 0;
     for (FishingCharaStroller* chara : strollers()) {
         chara->stopAction();
-        chara->setTilePos({++x, 1});
+        chara->setTilePos({++x, 4});
     }
 }
 
