@@ -120,7 +120,10 @@ TEST_F(FrameTest, TheMissionsAndTheShopBlinkUntilFirstPressed) {
     startWith([](GameDM& save) { save.initTutorialGuide(); });
     EXPECT_TRUE(blinks(missions));
     EXPECT_FALSE(blinks(shopMark)) << "the shop waits for the first catch";
-    press("btn_map_mail.png");
+    const Vec2 place = waitFor(missions).center();
+    waitUntilGone(missions);
+    tap(place);
+    EXPECT_TRUE(shows(ofClass("MissonDetailPop"))) << "a tap counts in the dark of a blink too";
     EXPECT_FALSE(blinks(missions));
 
     countCatch(1, false);

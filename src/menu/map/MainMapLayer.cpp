@@ -163,10 +163,7 @@ void MainMapLayer::initMenu() {
     });
 
     missionButton_ = addChild(QJUI::createButtonMapMail(fromBottomCenter(kMissionsAt)), kZButton, kTagMissions);
-    onPress(missionButton_, [this] {
-        saveTurorialGuideMission();
-        openPopup(this, MissonDetailPop::create(), kZPopup);
-    });
+    onPress(missionButton_, [this] { showMissionDetailPop(); });
 
     movieButton_ = addChild(QJUI::createButtonMapMovie(fromBottomCenter(kMovieAt)), kZButton, kTagMovie);
     movieButton_->setVisible(false);
@@ -243,6 +240,7 @@ void MainMapLayer::setMenuEnabled(bool enabled) {
     menuEnabled_ = enabled;
     for (Button* button : {configButton_, missionButton_, movieButton_, prevArrow_}) button->setEnabled(enabled);
     nextArrow_->setEnabled(enabled && nextArrowEnabled_);
+    if (guideTarget_) guideTarget_->setEnabled(enabled);
 }
 
 void MainMapLayer::checkUnlockEvent() {
@@ -307,10 +305,24 @@ void MainMapLayer::checkShowTutorial() {
 void MainMapLayer::checkTurorialGuide() {
     if (gdm()->isTutorialGuide(kGuideMissions)) return;
     missionButton_->runAction(repeatForever(blink(kGuideBlinkSeconds, kGuideBlinks)));
+
+    // A hidden button takes no touch, so most taps would fall into a blink. This takes them in its place.
+    guideTarget_ = addChild(Widget::create(), kZButton);
+    guideTarget_->setPosition(missionButton_->getPosition());
+    guideTarget_->setContentSize(missionButton_->getContentSize());
+    guideTarget_->setEnabled(menuEnabled_);
+    guideTarget_->passDragsTo(pageView_);
+    onPress(guideTarget_, [this] { showMissionDetailPop(); });
+}
+
+void MainMapLayer::showMissionDetailPop() {
+    saveTurorialGuideMission();
+    openPopup(this, MissonDetailPop::create(), kZPopup);
 }
 
 void MainMapLayer::saveTurorialGuideMission() {
-    if (gdm()->isTutorialGuide(kGuideMissions)) return;
+    if (!guideTarget_) return;
+    std::exchange(guideTarget_, nullptr)->removeFromParent();
     gdm()->setTutorialGuide(kGuideMissions, true);
     missionButton_->stopAllActions();
     missionButton_->setVisible(true);

@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class Label;
+class Widget;
 }  // namespace engine
 
 namespace zivrel {
@@ -61,6 +62,7 @@ private:
     // Missions.
     void checkTurorialGuide();
     void saveTurorialGuideMission();
+    void showMissionDetailPop();
     void updateMissionBadge();
 
     // The video.
@@ -82,10 +84,11 @@ private:
     Button* missionButton_ = nullptr;
     Button* movieButton_ = nullptr;
 
-    // Each is null until it is first needed.
+    // Each is null while it is not needed.
     Label* movieCaption_ = nullptr;
     Sprite* badge_ = nullptr;
     Label* badgeNumber_ = nullptr;
+    Widget* guideTarget_ = nullptr;
     IconNew* mapNewMark_ = nullptr;
     MapTimeGetMoney* present_ = nullptr;
 };
