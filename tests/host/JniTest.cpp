@@ -45,6 +45,12 @@ TEST_F(JniTest, TheShippedLibraryStartsAndSavesABoughtPackBeforeTheCallbackRetur
     EXPECT_EQ(saved["MoneyLocal"].asInt(), 72000);
 }
 
+TEST_F(JniTest, TheShippedLibraryDrawsInTheHostsContextAndRefusesToWithoutOne) {
+    EXPECT_THAT(play("draw", "libzivrel.so"),
+                ElementsAre("without a context|false", "requestProduct", "title menu|true", "GL error|0"));
+    EXPECT_THAT(log, HasSubstr("no OpenGL ES 3 context is current"));
+}
+
 TEST_F(JniTest, EveryHostMethodGetsItsArgumentsInOrder) {
     EXPECT_EQ(play("calls"), (std::vector<std::string>{
                                  "requestProduct",

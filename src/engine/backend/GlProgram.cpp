@@ -41,6 +41,7 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
 }  // namespace
 
 GlProgram::GlProgram(std::string_view shading) : program_(glCreateProgram()) {
+    if (program_ == 0) throw DeviceError("no OpenGL ES 3 context is current");
     attachShader(program_, GL_VERTEX_SHADER, kVertexShader);
     attachShader(program_, GL_FRAGMENT_SHADER, format("{}void main() {{{}}}", kFragmentShaderHead, shading).c_str());
     glLinkProgram(program_);

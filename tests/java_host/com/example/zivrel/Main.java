@@ -3,12 +3,17 @@ package com.example.zivrel;
 import java.io.PrintStream;
 import java.lang.ref.WeakReference;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.stream.Collectors;
 
 /** Usage: Main LIBRARY DATA_DIR SCENARIO. Loads the game, runs it until it has loaded and plays one scenario. */
 public final class Main {
     private static final PrintStream OUT = new PrintStream(System.out, true, StandardCharsets.UTF_8);
+    private static final int WIDTH = 1080;
+    private static final int HEIGHT = 1920;
+    private static final int MAX_FRAMES = 1000;
+    private static final int TITLE_PINK = 0xFFA752FF;
     private static WeakReference<String> watched;
 
     /** Only in the probing library: runs a piece of Probe.cpp. */
@@ -37,8 +42,15 @@ public final class Main {
         GameActivity.inAppPurchaseCallback(0, 0);
         GameActivity.onPostTwitterCompleted();
 
+        final boolean draws = arguments[2].equals("draw");
         GameActivity.nativeStart();
-        if (!GameActivity.nativeLaunch(arguments[1], 1080, 1920, false)) System.exit(1);
+        if (draws) {
+            print("without a context", GameActivity.nativeLaunch(arguments[1], WIDTH, HEIGHT, true));
+            System.load(Path.of(arguments[0]).resolveSibling("libzivrel_surface.so").toString());
+            if (!Surface.open(WIDTH, HEIGHT)) System.exit(1);
+            GameActivity.nativeStart();
+        }
+        if (!GameActivity.nativeLaunch(arguments[1], WIDTH, HEIGHT, draws)) System.exit(1);
         while (!GameActivity.wasAskedForPrices) {
             GameActivity.nativeFrame();
             Thread.sleep(5);
@@ -47,7 +59,23 @@ public final class Main {
         GameActivity.nativeEnd();
     }
 
-    private static void play(String scenario) {
+    /** The title menu is pink out to the screen's corners, with the heroine's picture in the middle. */
+    private static boolean showsTitleMenu() {
+        final int[] pixels = Surface.read(WIDTH, HEIGHT);
+        final boolean fillsScreen = pixels[0] == TITLE_PINK && pixels[pixels.length - 1] == TITLE_PINK;
+        return fillsScreen && pixels[WIDTH * HEIGHT / 2 + WIDTH / 2] != TITLE_PINK;
+    }
+
+    private static void drawUntilTitleMenu() throws InterruptedException {
+        for (int frame = 0; frame < MAX_FRAMES && !showsTitleMenu(); frame++) {
+            GameActivity.nativeFrame();
+            Thread.sleep(15);
+        }
+        print("title menu", showsTitleMenu());
+        print("GL error", Surface.error());
+    }
+
+    private static void play(String scenario) throws InterruptedException {
         switch (scenario) {
             case "buy":
                 GameActivity.inAppPurchaseCallback(2, 0);
@@ -62,6 +90,9 @@ public final class Main {
                 GameActivity.inAppPurchaseRestoreCallback(-3);
                 GameActivity.onPostTwitterCompleted();
                 GameActivity.onPostTwitterFailed();
+                break;
+            case "draw":
+                drawUntilTitleMenu();
                 break;
             case "touch":
                 probe("listen");
