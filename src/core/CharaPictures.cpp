@@ -1,13 +1,9 @@
 #include "core/CharaPictures.h"
 
-#include "toolkit/Prelude.h"
+#include "toolkit/QJUtil.h"
 
 namespace zivrel {
 namespace {
-
-std::string numbered(std::string_view base, int number) {
-    return format("{}{:02}.png", base, number);
-}
 
 std::string manBase(std::string_view part, int id, bool nusi) {
     return format("chara_enemy_{}{}{:03}", nusi ? "nusi_" : "", part, id);
@@ -16,23 +12,23 @@ std::string manBase(std::string_view part, int id, bool nusi) {
 }  // namespace
 
 std::string heroineBodyPicture(int costume, int pose) {
-    return numbered(heroineBodyBase(costume), pose);
+    return QJUtil::numberedPicture(heroineBodyBase(costume), pose);
 }
 
 std::string heroineFacePicture(int face) {
-    return numbered("chara_main_face", face);
+    return QJUtil::numberedPicture("chara_main_face", face);
 }
 
 std::string manBodyPicture(int id, bool nusi, int pose) {
-    return numbered(manBodyBase(id, nusi), pose);
+    return QJUtil::numberedPicture(manBodyBase(id, nusi), pose);
 }
 
 std::string manHeadPicture(int id, bool nusi, int mood) {
-    return numbered(manBase("head", id, nusi), mood);
+    return QJUtil::numberedPicture(manBase("head", id, nusi), mood);
 }
 
 std::string nusiFirePicture(int frame) {
-    return numbered(kNusiFireBase, frame);
+    return QJUtil::numberedPicture(kNusiFireBase, frame);
 }
 
 std::string heroineBodyBase(int costume) {

@@ -19,6 +19,9 @@ namespace {
 constexpr int kTitleTag = 10;
 constexpr int kTitleZ = 1;
 
+/// The first loading step. Those from 0 on each load a sheet.
+constexpr int kBeforeSheets = -1;
+
 /// Does not own the scene, which therefore ends with the other scenes, while the engine's services are still there.
 struct Root {
     InitScene* scene = nullptr;
@@ -88,28 +91,31 @@ void InitScene::onEnterTransitionDidFinish() {
 }
 
 void InitScene::splashInit() {
+    loadingStep_ = kBeforeSheets;
     loading();
 }
 
+// Each pass calls the next, so that all of them happen within one frame.
 void InitScene::loading() {
     logDebug("[InitScene::loading2]");
-    initAdPre();
-    loadDB();
-    initAudio();
+    if (loadingStep_ == std::ssize(sheets_)) return finishLoading();
 
-    // The steps after the sheets count as one more sheet.
-    const int sheetCount = InitLoadTexture();
-    const auto report = [&](int loaded) {
-        const int percent = 100 * loaded / (sheetCount + 1);
-        showProgressPer(percent);
-        logDebug("Load[{}]", percent);
-    };
-    report(0);
-    for (int index = 0; index < sheetCount; ++index) {
-        loadTexture(index);
-        report(index + 1);
+    if (loadingStep_ == kBeforeSheets) {
+        initAdPre();
+        loadDB();
+        initAudio();
+        // The steps after the sheets count as one more sheet.
+        percentPerStep_ = 100.0f / (InitLoadTexture() + 1);
+    } else {
+        loadTexture(loadingStep_);
     }
+    const int percent = static_cast<int>(++loadingStep_ * percentPerStep_);
+    showProgressPer(percent);
+    logDebug("Load[{}]", percent);
+    loading();
+}
 
+void InitScene::finishLoading() {
     initTransScenes();
     initRandom();
     initIAP();

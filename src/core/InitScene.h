@@ -50,6 +50,7 @@ protected:
 private:
     void splashInit();
     void loading();
+    void finishLoading();
     int InitLoadTexture();
     void loadTexture(int index);
     void initAdPre();
@@ -75,6 +76,8 @@ private:
     Ref<MoneyManager> points_;
     bool standup_ = false;
     std::clock_t procTimer_ = 0;
+    int loadingStep_ = 0;
+    float percentPerStep_ = 0;
     std::vector<std::string> sheets_;
 };
 

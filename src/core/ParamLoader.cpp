@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/io/Files.h"
 #include "toolkit/QJFileLineReader.h"
 #include "toolkit/QJUtil.h"
 
@@ -98,49 +97,67 @@ MAP_OBJECT_PARAM readMapObject(Row& row) {
             .anchorY = row.real()};
 }
 
+using Lines = std::vector<std::string>;
+
 template <class Record>
-std::vector<Record> parseRows(std::string_view table, Record (*read)(Row&)) {
+std::vector<Record> readRows(const Lines& lines, Record (*read)(Row&)) {
     std::vector<Record> records;
-    for (const std::string& line : splitLines(table)) {
+    for (const std::string& line : lines) {
         Row row(line);
         records.push_back(read(row));
     }
     return records;
 }
 
+std::vector<MAP_OBJECT_PARAM> readMapObjects(const Lines& lines, int map, int stage) {
+    const std::pair wanted{map, stage};
+    std::vector<MAP_OBJECT_PARAM> objects;
+    for (const std::string& line : lines) {
+        Row row(line);
+        const std::pair place{row.number(), row.number()};
+        if (place > wanted) break;
+        if (place == wanted) objects.push_back(readMapObject(row));
+    }
+    return objects;
+}
+
+Lines linesOf(const std::string& file) {
+    Lines lines = QJFileLineReader(file);
+    if (lines.empty()) reportMissingAsset(file);
+    return lines;
+}
+
 /// One table file, read when it is first asked for, and again for as long as it yields nothing.
-template <class Contents>
+template <class Record>
 class Table {
 public:
-    using Parser = Contents (*)(std::string_view);
+    Table(const char* file, Record (*read)(Row&)) : file_(file), read_(read) {}
 
-    Table(const char* file, Parser parse) : file_(file), parse_(parse) {}
-
-    const Contents& all() {
-        if (contents_.empty()) contents_ = parse_(readAsset(file_).value_or(""));
-        return contents_;
+    const std::vector<Record>& all() {
+        if (records_.empty()) records_ = readRows(linesOf(file_), read_);
+        return records_;
     }
 
-    Contents::value_type byId(int id) {
-        if (id >= 1 && id <= std::ssize(all())) return contents_[id - 1];
+    Record byId(int id) {
+        if (id >= 1 && id <= std::ssize(all())) return records_[id - 1];
         logError("table {} has no id {}", file_, id);
         return {};
     }
 
 private:
     std::string file_;
-    Parser parse_;
-    Contents contents_;
+    Record (*read_)(Row&);
+    std::vector<Record> records_;
 };
 
 struct Tables {
-    Table<std::vector<COSTUME_INFO>> costumes{"db_costume", ParamLoader::parseCostumes};
-    Table<std::vector<SKILL_INFO>> skills{"db_skill", ParamLoader::parseSkills};
-    Table<std::vector<STAGE_INFO>> stages{"db_stage", ParamLoader::parseStages};
-    Table<std::vector<ENEMY_INFO>> men{"db_enemy", ParamLoader::parseEnemies};
-    Table<std::vector<ENEMY_INFO>> bossMen{"db_enemy_nusi", ParamLoader::parseEnemies};
-    Table<std::vector<MISSION_INFO>> missions{"db_mission", ParamLoader::parseMissions};
-    Table<std::string> mapObjects{"db_map_object", [](std::string_view bytes) { return std::string(bytes); }};
+    Table<COSTUME_INFO> _arrCostumeInfo{"db_costume", readCostume};
+    Table<SKILL_INFO> _arrSkillInfo{"db_skill", readSkill};
+    Table<STAGE_INFO> _arrStageInfo{"db_stage", readStage};
+    Table<ENEMY_INFO> _arrEnemyInfo{"db_enemy", readEnemy};
+    Table<ENEMY_INFO> _arrEnemyNusiInfo{"db_enemy_nusi", readEnemy};
+    Table<MISSION_INFO> _arrMissioniInfo{"db_mission", readMission};
+    Lines _arrMapObject;
 };
 
 Tables& tables() {
@@ -150,90 +167,84 @@ Tables& tables() {
 }  // namespace
 
 COSTUME_INFO ParamLoader::getCostumeInfo(int id) {
-    return tables().costumes.byId(id);
+    return tables()._arrCostumeInfo.byId(id);
 }
 
 SKILL_INFO ParamLoader::getSkillInfo(int id) {
-    return tables().skills.byId(id);
+    return tables()._arrSkillInfo.byId(id);
 }
 
 ENEMY_INFO ParamLoader::getEnemyInfo(int id) {
-    return tables().men.byId(id);
+    return tables()._arrEnemyInfo.byId(id);
 }
 
 ENEMY_INFO ParamLoader::getEnemyNusiInfo(int id) {
-    return tables().bossMen.byId(id);
+    return tables()._arrEnemyNusiInfo.byId(id);
 }
 
 MISSION_INFO ParamLoader::getMissionInfo(int id) {
-    return tables().missions.byId(id);
+    return tables()._arrMissioniInfo.byId(id);
 }
 
 STAGE_INFO ParamLoader::getStageInfo(int map, int stage) {
-    for (const STAGE_INFO& info : tables().stages.all()) {
+    for (const STAGE_INFO& info : tables()._arrStageInfo.all()) {
         if (info.map == map && info.stage == stage) return info;
     }
     return {};
 }
 
 std::vector<MAP_OBJECT_PARAM> ParamLoader::getMapObject(int map, int stage) {
-    return parseMapObjects(tables().mapObjects.all(), map, stage);
+    Lines& lines = tables()._arrMapObject;
+    if (lines.empty()) lines = linesOf("db_map_object");
+    return readMapObjects(lines, map, stage);
 }
 
 std::vector<COSTUME_INFO> ParamLoader::getCostumeInfoAll() {
-    return tables().costumes.all();
+    return tables()._arrCostumeInfo.all();
 }
 
 std::vector<SKILL_INFO> ParamLoader::getSkillInfoAll() {
-    return tables().skills.all();
+    return tables()._arrSkillInfo.all();
 }
 
 std::vector<STAGE_INFO> ParamLoader::getStageInfoAll() {
-    return tables().stages.all();
+    return tables()._arrStageInfo.all();
 }
 
 std::vector<ENEMY_INFO> ParamLoader::getEnemyInfoAll() {
-    return tables().men.all();
+    return tables()._arrEnemyInfo.all();
 }
 
 std::vector<ENEMY_INFO> ParamLoader::getEnemyNusiInfoAll() {
-    return tables().bossMen.all();
+    return tables()._arrEnemyNusiInfo.all();
 }
 
 std::vector<MISSION_INFO> ParamLoader::getMissionInfoAll() {
-    return tables().missions.all();
+    return tables()._arrMissioniInfo.all();
 }
 
 std::vector<COSTUME_INFO> ParamLoader::parseCostumes(std::string_view table) {
-    return parseRows(table, readCostume);
+    return readRows(splitLines(table), readCostume);
 }
 
 std::vector<SKILL_INFO> ParamLoader::parseSkills(std::string_view table) {
-    return parseRows(table, readSkill);
+    return readRows(splitLines(table), readSkill);
 }
 
 std::vector<STAGE_INFO> ParamLoader::parseStages(std::string_view table) {
-    return parseRows(table, readStage);
+    return readRows(splitLines(table), readStage);
 }
 
 std::vector<ENEMY_INFO> ParamLoader::parseEnemies(std::string_view table) {
-    return parseRows(table, readEnemy);
+    return readRows(splitLines(table), readEnemy);
 }
 
 std::vector<MISSION_INFO> ParamLoader::parseMissions(std::string_view table) {
-    return parseRows(table, readMission);
+    return readRows(splitLines(table), readMission);
 }
 
 std::vector<MAP_OBJECT_PARAM> ParamLoader::parseMapObjects(std::string_view table, int map, int stage) {
-    const std::pair wanted{map, stage};
-    std::vector<MAP_OBJECT_PARAM> objects;
-    for (const std::string& line : splitLines(table)) {
-        Row row(line);
-        const std::pair place{row.number(), row.number()};
-        if (place > wanted) break;
-        if (place == wanted) objects.push_back(readMapObject(row));
-    }
-    return objects;
+    return readMapObjects(splitLines(table), map, stage);
 }
 
 std::vector<std::string> ParamLoader::splitText(std::string_view text, char delimiter) {

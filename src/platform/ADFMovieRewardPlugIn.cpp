@@ -20,12 +20,12 @@ ADFMovieRewardPlugIn* ADFMovieRewardPlugIn::sharedInstance() {
 ADFMovieRewardPlugIn::ADFMovieRewardPlugIn() : network_(host().movieNetwork()) {}
 
 ADFMovieRewardPlugIn::~ADFMovieRewardPlugIn() {
-    network_.detachDelegate();
+    network_.detachDelegate(ADOFURI_MOVIE_ID);
 }
 
 void ADFMovieRewardPlugIn::initMovie() {
     network_.initializeWithAppID(ADOFURI_MOVIE_ID);
-    network_.setDelegate(this);
+    network_.setDelegate(ADOFURI_MOVIE_ID, this);
 }
 
 void ADFMovieRewardPlugIn::checkShowMovie(const std::string& eventName) {

@@ -26,7 +26,7 @@ public:
 private:
     void complete(bool watched);
 
-    MovieNetwork& network_;
+    ADFMovieReward& network_;
     std::string completionEvent_;
 };
 

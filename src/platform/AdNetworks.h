@@ -72,9 +72,10 @@ private:
     std::unique_ptr<FiveAdListener> listener_;
 };
 
-class InFeedNetwork {
+/// The in-feed video network.
+class FiveAd {
 public:
-    virtual ~InFeedNetwork() = default;
+    virtual ~FiveAd() = default;
 
     virtual void initialize(const FiveAdConfig&) {}
     virtual void enableSound(bool) {}
@@ -96,13 +97,14 @@ public:
     virtual void adClose(const std::string& appId) = 0;
 };
 
-class MovieNetwork {
+/// The rewarded-video network. The game has one application id there, and so one delegate.
+class ADFMovieReward {
 public:
-    virtual ~MovieNetwork() = default;
+    virtual ~ADFMovieReward() = default;
 
     virtual void initializeWithAppID(const std::string& /*appId*/) {}
-    void setDelegate(ADFMovieRewardDelegate* delegate) { delegate_ = delegate; }
-    void detachDelegate() { delegate_ = nullptr; }
+    void setDelegate(const std::string& /*appId*/, ADFMovieRewardDelegate* delegate) { delegate_ = delegate; }
+    void detachDelegate(const std::string& /*appId*/) { delegate_ = nullptr; }
 
     /// Whether a video can be played now.
     virtual bool isPrepared(const std::string& /*appId*/) { return false; }

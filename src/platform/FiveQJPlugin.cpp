@@ -40,7 +40,7 @@ Size frameSizeInPixels() {
 }  // namespace
 
 void FiveQJPlugin::initRectangleMovie() {
-    InFeedNetwork& network = host().inFeedNetwork();
+    FiveAd& network = host().inFeedNetwork();
     network.initialize({.appId = FIVE_APPID, .formats = {kVideoFormat}, .isTest = false});
     network.enableSound(false);
     network.enableLoading(true);
@@ -49,7 +49,7 @@ void FiveQJPlugin::initRectangleMovie() {
 }
 
 void FiveQJPlugin::showRectangleMovie() {
-    InFeedNetwork& network = host().inFeedNetwork();
+    FiveAd& network = host().inFeedNetwork();
     removeRectangleMovie();
 
     const Size frame = frameSizeInPixels();

@@ -34,13 +34,13 @@ public:
     virtual bool call(const HostCall&) { return false; }
 
     virtual BannerNetwork& bannerNetwork() { return noBanners_; }
-    virtual InFeedNetwork& inFeedNetwork() { return noInFeedAds_; }
-    virtual MovieNetwork& movieNetwork() { return noMovies_; }
+    virtual FiveAd& inFeedNetwork() { return noInFeedAds_; }
+    virtual ADFMovieReward& movieNetwork() { return noMovies_; }
 
 private:
     BannerNetwork noBanners_;
-    InFeedNetwork noInFeedAds_;
-    MovieNetwork noMovies_;
+    FiveAd noInFeedAds_;
+    ADFMovieReward noMovies_;
 };
 
 /// Gives the running engine its host. Call it once, before the application is launched.

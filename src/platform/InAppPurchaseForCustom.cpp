@@ -51,7 +51,9 @@ std::string InAppPurchaseForCustom::getPurchasePrice(int index) const {
 }
 
 void InAppPurchaseForCustom::putAppPurchase(int index) {
-    if (!NativeLink::getNetworkReachability()) return requestPurchaseEndCallback(nullptr, -1, IAP_RTN_ERROR_OFFLINE);
+    if (!NativeLink::getNetworkReachability()) {
+        return requestPurchaseEndCallback(nullptr, InAppPurchaseManager::kNoProduct, IAP_RTN_ERROR_OFFLINE);
+    }
     manager_->putAppPurchase(index);
 }
 

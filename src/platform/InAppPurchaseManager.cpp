@@ -10,8 +10,6 @@
 namespace zivrel {
 namespace {
 
-constexpr int kNoProduct = -1;
-
 bool hasIndex(const auto& list, int index) {
     return index >= 0 && index < std::ssize(list);
 }

@@ -12,7 +12,9 @@ namespace zivrel {
 /// An index outside the products reads as empty and is not written.
 class InAppPurchaseManager : public Creatable<InAppPurchaseManager, Node> {
 public:
-    /// The index is -1 unless the purchase succeeded.
+    static constexpr int kNoProduct = -1;
+
+    /// The index is `kNoProduct` unless the purchase succeeded.
     using PurchaseListener = std::function<void(Object* sender, int index, int status)>;
     using PriceListener = std::function<void(Object* sender)>;
     using RestoreListener = std::function<void(Object* sender, int status)>;

@@ -1,22 +1,20 @@
 #include "platform/SNSCustom.h"
 
 #include "core/BuildSettings.h"
-#include "core/ParamLoader.h"
+#include "core/Rules.h"
 #include "engine/Engine.h"
 #include "platform/SNSModule.h"
 
 namespace zivrel {
 namespace {
 
-constexpr int kTheGameItself = 0;
 constexpr const char* kPromotion =
     "飛んで、釣って、恋をする！ジヴレルコマトと一緒に運命の彼を釣り上げよう♪DLはこちら：";
 constexpr const char* kHashtags = " #ジヴレルコマト #クヴァン #フィッシング";
 
 std::string manSentence(int id, bool isNusi) {
-    const ENEMY_INFO man = isNusi ? ParamLoader::getEnemyNusiInfo(id) : ParamLoader::getEnemyInfo(id);
-    return "ジヴレルコマトの熱愛が発覚!?相手の男性はなんと⁉︎【" + man.shortName +
-           "】今話題のクヴァン釣りゲーム!!DLはこちら：";
+    return "ジヴレルコマトの熱愛が発覚!?相手の男性はなんと⁉︎【" +
+           manInfo(id, isNusi).shortName + "】今話題のクヴァン釣りゲーム!!DLはこちら：";
 }
 
 }  // namespace

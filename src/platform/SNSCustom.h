@@ -4,9 +4,12 @@
 
 namespace zivrel {
 
-/// Posts a caught man or boss man, or with id 0 the game itself. Nothing waits for the result.
+/// Posts a caught man or boss man, or the game itself. Nothing waits for the result.
 class SNSCustom {
 public:
+    /// In place of a man's id.
+    static constexpr int kTheGameItself = 0;
+
     static SNSCustom* sharedModule();
 
     static void postTwitter(int id, bool isNusi);

@@ -23,14 +23,10 @@ auto roll(Distribution WalkDice::*distribution) {
     return (dice.*distribution)(dice.mtBC);
 }
 
-std::string numbered(const std::string& base, int number) {
-    return format("{}{:02}.png", base, number);
-}
-
 Action numberedLoop(const std::string& base, int firstIndex, int frames, float delay) {
     if (frames < 2) return {};
     std::vector<std::string> names;
-    for (int i = 0; i < frames; ++i) names.push_back(numbered(base, firstIndex + i));
+    for (int i = 0; i < frames; ++i) names.push_back(QJUtil::numberedPicture(base, firstIndex + i));
     return QJFrameAnimation::createWithForever(names, delay);
 }
 
@@ -44,8 +40,8 @@ int QJBaseChara::setChara(Node* layer, const std::string& base, Vec2 position, V
 
 int QJBaseChara::setCharaStop(Node* layer, const std::string& base, Vec2 position, Vec2 anchor, int frames, float delay,
                               int stillFrame, int z, int tag, float scale, int firstIndex) {
-    return addChara(layer, numbered(base, stillFrame), numberedLoop(base, firstIndex, frames, delay), position, anchor,
-                    z, tag, scale);
+    return addChara(layer, QJUtil::numberedPicture(base, stillFrame), numberedLoop(base, firstIndex, frames, delay),
+                    position, anchor, z, tag, scale);
 }
 
 int QJBaseChara::setCharaArray(Node* layer, const std::vector<std::string>& names, Vec2 position, Vec2 anchor,

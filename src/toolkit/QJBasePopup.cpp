@@ -51,7 +51,9 @@ ColorLayer* QJBasePopup::setBackLayerColor(Color color) {
 }
 
 Sprite* QJBasePopup::setBackLayerImage(const std::string& picture) {
-    return setBackLayer(QJUI::createSprite(picture, {}, anchor::kBottomLeft));
+    Sprite* image = Sprite::create(picture, PictureSource::File);
+    image->setAnchorPoint(anchor::kBottomLeft);
+    return setBackLayer(image);
 }
 
 Node* QJBasePopup::getBackLayer() const {

@@ -37,10 +37,10 @@ public:
     Button* setCloseButton(Vec2 position, const std::string& normal, const std::string& pressed);
     Button* getCloseButton() const;
 
-    ModalType getModalType() const { return modalType_; }
-    void setModalType(ModalType type) { modalType_ = type; }
-    ShowType getShowType() const { return showType_; }
-    void setShowType(ShowType type) { showType_ = type; }
+    virtual ModalType getModalType() const { return modalType_; }
+    virtual void setModalType(ModalType type) { modalType_ = type; }
+    virtual ShowType getShowType() const { return showType_; }
+    virtual void setShowType(ShowType type) { showType_ = type; }
 
     /// For `Scale` the two scales that the window passes through; for the others `a` is the duration.
     void setShowPopActionSec(float a, float b);

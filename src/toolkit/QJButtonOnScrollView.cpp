@@ -7,8 +7,13 @@
 namespace zivrel {
 
 bool QJButtonOnScrollView::init() {
+    if (!Button::init()) return false;
+    initTouch();
+    return true;
+}
+
+void QJButtonOnScrollView::initTouch() {
     setSwallowTouches(false);
-    return Button::init();
 }
 
 void QJButtonOnScrollView::onTouchMoved(const Touch& touch) {

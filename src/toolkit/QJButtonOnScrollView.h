@@ -18,6 +18,9 @@ public:
 
 protected:
     void onTouchMoved(const Touch& touch) override;
+
+private:
+    void initTouch();
 };
 
 }  // namespace zivrel

@@ -38,8 +38,8 @@ void QJPageView::initPageGuide(int currentPage, const std::string& selectedPictu
 
 void QJPageView::updatePageGuide(int currentPage) {
     for (int page = 0; page < getPageCount(); ++page) {
-        if (auto* dot = getChildByTag<Sprite>(kTagFirstDot + page))
-            QJUtil::replaceSprite(dot, dotPicture(page, currentPage));
+        auto* dot = getChildByTag<Sprite>(kTagFirstDot + page);
+        if (dot) QJUtil::replaceSprite(dot, dotPicture(page, currentPage));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "toolkit/QJTimeRecovery.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "engine/base/Saturate.h"
 #include "engine/io/KeyValueStore.h"
 #include "toolkit/QJUtil.h"
 
@@ -10,10 +10,6 @@ namespace zivrel {
 namespace {
 
 constexpr float kCheckInterval = 1.0f;
-
-int saturate(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 }  // namespace
 

@@ -150,7 +150,7 @@ Button* QJUI::createButtonDebug(Vec2 at, Text title, float size, Text font, Colo
 }
 
 Button* QJUI::createButtonDebugLong(Vec2 at, Text title) {
-    return createButtonLocalWithText(at, "btn_debug_long.png", "", "", title, "", 25, color::kBlack);
+    return createButtonLocalWithText(at, "btn_debug_long.png", "", "", title, "", kDebugLongTitleSize, color::kBlack);
 }
 
 QJToggleButton* QJUI::createToggleButtonGeneral(Vec2 at) {

@@ -75,17 +75,17 @@ public:
     // The game's text buttons: a white title in `ORG_FONT`.
 
     static Button* createButtonBattlePop01(Vec2 at, Text title) {
-        return titled(at, "btn_battle_pop01.png", title, 26);
+        return titled(at, "btn_battle_pop01.png", title, kBattleTitleSize);
     }
     static Button* createButtonBattlePop02(Vec2 at, Text title) {
-        return titled(at, "btn_battle_pop02.png", title, 26);
+        return titled(at, "btn_battle_pop02.png", title, kBattleTitleSize);
     }
-    static Button* createButtonPop01(Vec2 at, Text title) { return titled(at, "btn_pop01.png", title, 22); }
-    static Button* createButtonPop02(Vec2 at, Text title) { return titled(at, "btn_pop02.png", title, 22); }
-    static Button* createButtonPop03(Vec2 at, Text title) { return titled(at, "btn_pop03.png", title, 22); }
-    static Button* createButtonPopSmall01(Vec2 at, Text title) { return titled(at, "btn_pop_s01.png", title, 22); }
-    static Button* createButtonPopSmall02(Vec2 at, Text title) { return titled(at, "btn_pop_s02.png", title, 22); }
-    static Button* createButtonPopSmall03(Vec2 at, Text title) { return titled(at, "btn_pop_s03.png", title, 22); }
+    static Button* createButtonPop01(Vec2 at, Text title) { return titled(at, "btn_pop01.png", title); }
+    static Button* createButtonPop02(Vec2 at, Text title) { return titled(at, "btn_pop02.png", title); }
+    static Button* createButtonPop03(Vec2 at, Text title) { return titled(at, "btn_pop03.png", title); }
+    static Button* createButtonPopSmall01(Vec2 at, Text title) { return titled(at, "btn_pop_s01.png", title); }
+    static Button* createButtonPopSmall02(Vec2 at, Text title) { return titled(at, "btn_pop_s02.png", title); }
+    static Button* createButtonPopSmall03(Vec2 at, Text title) { return titled(at, "btn_pop_s03.png", title); }
 
     // The game's picture buttons.
 
@@ -141,8 +141,12 @@ public:
     // The buttons of the developer screens.
 
     static Button* createButtonDebug(Vec2 at, Text title, float size, Text font, Color color);
-    static Button* createButtonTransDebug(Vec2 at) { return createButtonDebug(at, "デバッグ", 20, "", color::kBlack); }
-    static Button* createButtonCloseDebug(Vec2 at) { return createButtonDebug(at, "閉じる", 20, "", color::kBlack); }
+    static Button* createButtonTransDebug(Vec2 at) {
+        return createButtonDebug(at, "デバッグ", kDebugTitleSize, "", color::kBlack);
+    }
+    static Button* createButtonCloseDebug(Vec2 at) {
+        return createButtonDebug(at, "閉じる", kDebugTitleSize, "", color::kBlack);
+    }
     static Button* createButtonDebugLong(Vec2 at, Text title);
 
     // Switches.
@@ -159,7 +163,12 @@ public:
     static void buttonSetEnableManual(Widget* button, bool enabled, Color disabledTint);
 
 private:
-    static Button* titled(Vec2 at, Text picture, Text title, float size);
+    static constexpr float kTitleSize = 22;
+    static constexpr float kBattleTitleSize = 26;
+    static constexpr float kDebugTitleSize = 20;
+    static constexpr float kDebugLongTitleSize = 25;
+
+    static Button* titled(Vec2 at, Text picture, Text title, float size = kTitleSize);
 
     /// Shows its second picture both while pressed and while disabled.
     static Button* tab(Vec2 at, Text normal, Text other) { return createButtonPlist(at, normal, other, other); }

@@ -93,6 +93,9 @@ public:
 
     // Sprites.
 
+    /// One of a family of pictures: "walk" and 2 give "walk02.png".
+    static std::string numberedPicture(std::string_view base, int number);
+
     /// A sheet's frame brings its own size; an image file is shown in the size that the sprite already has.
     static void replaceSprite(Sprite* sprite, const std::string& picture);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Saturate.h"
 #include "toolkit/QJUtil.h"
 
 namespace zivrel {
@@ -86,7 +87,7 @@ Vec2 QJUtil::getDivideExternally(Vec2 a, Vec2 b, float distance) {
 }
 
 int QJUtil::judgeLineSide(Vec2 p0, Vec2 p1, Vec2 p2) {
-    return Value(cross(p1 - p0, p2 - p0)).asInt();
+    return saturate(cross(p1 - p0, p2 - p0));
 }
 
 float QJUtil::getLineYFromX(float x, Vec2 a, Vec2 b) {

@@ -7,6 +7,10 @@
 
 namespace zivrel {
 
+std::string QJUtil::numberedPicture(std::string_view base, int number) {
+    return format("{}{:02}.png", base, number);
+}
+
 void QJUtil::replaceSprite(Sprite* sprite, const std::string& picture) {
     SpriteFrame* frame = spriteFrameCache().getSpriteFrameByName(picture);
     if (!frame) {

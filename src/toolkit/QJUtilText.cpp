@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/base/Saturate.h"
 #include "toolkit/QJUtil.h"
 
 namespace zivrel {
@@ -15,10 +16,6 @@ Number readNumber(const std::string& text) {
     Number number = 0;
     std::istringstream(text) >> number;
     return number;
-}
-
-int saturate(double value) {
-    return Value(value).asInt();
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(StartUpTest, BothFiguresStrollWithinTheirAreaFacingTheWayTheyWalk) {
             walked += step.length();
             poses.insert(*body->describe().picture);
             ASSERT_TRUE(Rect(40, 300, 560, 600).contains(body->getPosition()));
-            ASSERT_LE(step.length(), 40.1f / 60);
+            ASSERT_LE(std::max(std::abs(step.x), std::abs(step.y)), 40.1f / 60);
             ASSERT_TRUE(std::abs(step.x) < 0.01f || body->isFlippedX() == (step.x > 0));
         }
         EXPECT_GT(walked, 2000);

@@ -11,7 +11,8 @@
 namespace zivrel {
 namespace {
 
-constexpr char kUrlVariable[] = "ZIVREL_POINTS_URL";
+// The names of the environment variables that hold the address and the key.
+constexpr char URL_ZOL_POINT_SERVER[] = "ZIVREL_POINTS_URL";
 constexpr char kKeyVariable[] = "ZIVREL_POINTS_KEY";
 
 std::string setting(const char* variable) {
@@ -22,7 +23,7 @@ std::string setting(const char* variable) {
 }  // namespace
 
 bool HttpConnectCustom::hasServiceAddress() {
-    return !setting(kUrlVariable).empty();
+    return !setting(URL_ZOL_POINT_SERVER).empty();
 }
 
 void HttpConnectCustom::setPostData(const std::string& record) {
@@ -45,7 +46,7 @@ void HttpConnectCustom::startConnect() {
     logDebug("Tag:[{}]", tagText_);
     logDebug("Data:{}", postData_);
     HttpRequest request{
-        .url = setting(kUrlVariable),
+        .url = setting(URL_ZOL_POINT_SERVER),
         .method = HttpRequest::Method::Post,
         .headers = {"Content-Type: application/json", "Accept: application/json",
                     "x-api-key: " + setting(kKeyVariable)},

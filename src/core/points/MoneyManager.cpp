@@ -52,6 +52,11 @@ void dropMalformedRecords() {
 
 }  // namespace
 
+MoneyManager::~MoneyManager() {
+    // A request in flight keeps the client alive beyond its parent.
+    if (auto* made = getChildByTag<HttpConnectCustom>(kClientTag)) made->addHttpConnectEventListener({});
+}
+
 int MoneyManager::getMoney() const {
     return saturatingAdd(gdm()->getMoneyLocal(), gdm()->getMoneyPurchase());
 }
@@ -151,9 +156,11 @@ void MoneyManager::checkUploadData() {
 }
 
 void MoneyManager::startUploadData(const std::string& record) {
-    if (inFlight_ || !HttpConnectCustom::hasServiceAddress()) return;
-    inFlight_ = record;
-    connectZolServer(tagOf(record), record);
+    if (uploading_ || !HttpConnectCustom::hasServiceAddress()) return;
+    uploading_ = true;
+    uploadData_ = record;
+    uploadTag_ = tagOf(record);
+    connectZolServer(uploadTag_, record);
 }
 
 void MoneyManager::connectZolServer(const std::string& tag, const std::string& record) {
@@ -174,32 +181,32 @@ HttpConnectCustom* MoneyManager::client() {
 
 void MoneyManager::connectZolServerCallback(int status, const std::string& tag) {
     logDebug("[ポイントサーバ コールバックあり 返却値：[{}]]", status);
-    const std::string record = std::exchange(inFlight_, std::nullopt).value();
+    uploading_ = false;
     if (status != POINT_SERVER_STATUS_OK) {
-        connectErrorSaveData(record);
+        connectErrorSaveData();
         return;
     }
     logDebug("[ポイントサーバ送信成功！]");
     logDebug("送信タグ比較------");
-    logDebug("送:{}", tagOf(record));
+    logDebug("送:{}", uploadTag_);
     logDebug("戻:{}", tag);
-    if (tag != tagOf(record)) {
+    if (tag != uploadTag_) {
         logDebug("送信タグが違う DBを検索");
         checkDBUploadData(tag);
         return;
     }
     logDebug("送信タグ一致！ 次のデータがないかチェック");
-    unqueueRecord(record);
+    unqueueRecord(uploadData_);
     gdm()->saveGameData();
     checkUploadData();
 }
 
 // To the back, so that a record the service refuses does not hold up the others.
-void MoneyManager::connectErrorSaveData(const std::string& record) {
+void MoneyManager::connectErrorSaveData() {
     logDebug("[ポイントサーバ送信エラー 値をDBに保存 ---]");
-    logDebug("保存した送信データ：[{}]", record);
-    unqueueRecord(record);
-    gdm()->addSendMoneyData(record);
+    logDebug("保存した送信データ：[{}]", uploadData_);
+    unqueueRecord(uploadData_);
+    gdm()->addSendMoneyData(uploadData_);
     gdm()->saveGameData();
 }
 

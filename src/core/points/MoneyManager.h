@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "toolkit/Prelude.h"
@@ -15,6 +14,8 @@ class HttpConnectCustom;
 /// with the balance it belongs to, and stays in the saved queue until the service has answered OK for it.
 class MoneyManager : public Creatable<MoneyManager, Node> {
 public:
+    ~MoneyManager() override;
+
     int getMoney() const;
 
     /// Whether the sum would stay within `MAX_MONEY`.
@@ -44,12 +45,16 @@ private:
     void startUploadData(const std::string& record);
     void connectZolServer(const std::string& tag, const std::string& record);
     void connectZolServerCallback(int status, const std::string& tag);
-    void connectErrorSaveData(const std::string& record);
+    void connectErrorSaveData();
     void checkDBUploadData(const std::string& tag);
     HttpConnectCustom* client();
 
     int sendTagCounter_ = 0;
-    std::optional<std::string> inFlight_;
+    bool uploading_ = false;
+
+    /// The record in flight, and its tag.
+    std::string uploadData_;
+    std::string uploadTag_;
 };
 
 }  // namespace zivrel

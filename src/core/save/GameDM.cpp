@@ -2,12 +2,16 @@
 
 #include "core/BuildSettings.h"
 #include "core/InitScene.h"
+#include "core/save/SaveFile.h"
+#include "engine/io/Files.h"
 #include "toolkit/QJRandom.h"
 #include "toolkit/QJUtil.h"
 
 namespace zivrel {
 namespace {
 
+constexpr char kMainFile[] = "ZOL_data_main";
+constexpr char kGameFile[] = "ZOL_data_game";
 constexpr float ODD_NUSI_SHOW = 0.1f;
 constexpr int kBitsPerSet = 31;
 
@@ -22,7 +26,7 @@ bool GameDM::init() {
     loadGameData();
     if (loaded) logDebug("DBバージョン:[{}]", getDBVersion());
 
-    if (main_.isUnreadable() && !DEBUG_DB_FORCE_INIT) {
+    if (unreadable_.contains(kMainFile) && !DEBUG_DB_FORCE_INIT) {
         setInitDataAllButWallet();
     } else if (!loaded || getDBVersion() < kDataVersion || DEBUG_DB_FORCE_INIT) {
         setInitDataAll();
@@ -31,24 +35,42 @@ bool GameDM::init() {
     return true;
 }
 
+ValueMap GameDM::load(const std::string& name) {
+    const std::string path = writablePath(name);
+    if (auto entries = SaveFile::read(path)) return std::move(*entries);
+    logError("save file is unreadable: {}", path);
+    unreadable_.insert(name);
+    return {};
+}
+
+void GameDM::save(const ValueMap& entries, const std::string& name) {
+    const std::string path = writablePath(name);
+    if (unreadable_.contains(name) && setFileAside(path)) unreadable_.erase(name);
+    if (!unreadable_.contains(name) && SaveFile::write(path, entries)) {
+        logDebug("Data Save:[Success]:{}", path);
+    } else {
+        logError("Data Save:[Faild!!]:{}", path);
+    }
+}
+
 bool GameDM::loadMainData() {
-    main_.load();
-    const bool loaded = !main_.entries().empty();
-    repairEntries(SaveMap::Main, main_.entries());
+    mainData_ = load(kMainFile);
+    const bool loaded = !mainData_.empty();
+    repairEntries(SaveMap::Main, mainData_);
     return loaded;
 }
 
 void GameDM::loadGameData() {
-    game_.load();
-    repairEntries(SaveMap::Game, game_.entries());
+    gameData_ = load(kGameFile);
+    repairEntries(SaveMap::Game, gameData_);
 }
 
 void GameDM::saveMainData() {
-    main_.save();
+    save(mainData_, kMainFile);
 }
 
 void GameDM::saveGameData() {
-    game_.save();
+    save(gameData_, kGameFile);
 }
 
 void GameDM::saveDataAll() {
@@ -57,11 +79,11 @@ void GameDM::saveDataAll() {
 }
 
 void GameDM::setInitMainData() {
-    writeDefaults(SaveMap::Main, main_.entries());
+    writeDefaults(SaveMap::Main, mainData_);
 }
 
 void GameDM::setInitGameData() {
-    writeDefaults(SaveMap::Game, game_.entries());
+    writeDefaults(SaveMap::Game, gameData_);
 }
 
 void GameDM::setInitDataAll() {
@@ -78,7 +100,7 @@ void GameDM::setInitDataAllButWallet() {
     }
     setInitMainData();
     setInitGameData();
-    for (const auto& [name, value] : wallet) game_.entries()[name] = value;
+    for (const auto& [name, value] : wallet) gameData_[name] = value;
 
     // The main file last: until it is replaced, a start after a kill comes here again.
     saveGameData();
@@ -139,17 +161,17 @@ void GameDM::setDebug() {
 }
 
 void GameDM::reset(Key key) {
-    writeDefaults(key, (SaveEntry{key}.map() == SaveMap::Main ? main_ : game_).entries());
+    writeDefaults(key, SaveEntry{key}.map() == SaveMap::Main ? mainData_ : gameData_);
 }
 
 Value GameDM::stored(SaveEntry entry) const {
-    const ValueMap& entries = (entry.map() == SaveMap::Main ? main_ : game_).entries();
+    const ValueMap& entries = entry.map() == SaveMap::Main ? mainData_ : gameData_;
     const auto found = entries.find(entry.name());
     return found != entries.end() ? found->second : entry.defaultValue();
 }
 
 void GameDM::store(SaveEntry entry, Value value) {
-    (entry.map() == SaveMap::Main ? main_ : game_).entries()[entry.name()] = std::move(value);
+    (entry.map() == SaveMap::Main ? mainData_ : gameData_)[entry.name()] = std::move(value);
 }
 
 int GameDM::number(SaveEntry entry) const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
 
-#include "core/save/SaveFile.h"
 #include "core/save/SaveKeys.h"
 #include "toolkit/Prelude.h"
 
@@ -294,6 +294,12 @@ public:
 private:
     using Key = SaveKey;
 
+    /// Empty when the file is missing or unreadable.
+    ValueMap load(const std::string& name);
+
+    /// Keeps an unreadable file under another name first. A failure is logged and left to the next save.
+    void save(const ValueMap& entries, const std::string& name);
+
     bool loadMainData();
     void loadGameData();
     void setInitDataAllButWallet();
@@ -306,8 +312,11 @@ private:
     bool isMember(SaveEntry set, int id) const;
     void setMember(SaveEntry set, int id, bool on);
 
-    SaveFile main_{"ZOL_data_main"};
-    SaveFile game_{"ZOL_data_game"};
+    ValueMap mainData_;
+    ValueMap gameData_;
+
+    /// The files that `load` could not read and that have not been kept under another name yet.
+    std::set<std::string> unreadable_;
 
     int battleStage_ = 1;
     int battleEnemy_ = 1;

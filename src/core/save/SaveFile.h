@@ -8,31 +8,19 @@
 
 namespace zivrel {
 
-/// A map of save entries and the property list that keeps it, in the folder for saves. A kill during `save` leaves
-/// the old file or the new, and a file that could not be read is never overwritten.
+/// The form of a save file on disk: a map of entries as a property list.
 class SaveFile {
 public:
-    explicit SaveFile(std::string name) : name_(std::move(name)) {}
+    SaveFile() = delete;
 
     /// The entries in a file's bytes; nothing when it is damaged.
     static std::optional<ValueMap> parse(std::string_view bytes);
 
-    /// Replaces the entries with those of the file: none when it is missing or unreadable.
-    void load();
+    /// A missing file has no entries; one that is there and can't be read gives nothing.
+    static std::optional<ValueMap> read(const std::string& path);
 
-    /// Keeps an unreadable file under another name first. A failure is logged and left to the next save.
-    void save();
-
-    /// Whether a file that `load` could not read is still in this one's place.
-    bool isUnreadable() const { return unreadable_; }
-
-    ValueMap& entries() { return entries_; }
-    const ValueMap& entries() const { return entries_; }
-
-private:
-    std::string name_;
-    ValueMap entries_;
-    bool unreadable_ = false;
+    /// A kill meanwhile leaves the old file or the new.
+    static bool write(const std::string& path, const ValueMap& entries);
 };
 
 }  // namespace zivrel

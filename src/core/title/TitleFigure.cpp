@@ -1,5 +1,7 @@
 #include "core/title/TitleFigure.h"
 
+#include <algorithm>
+
 #include "core/InitScene.h"
 #include "toolkit/QJRandom.h"
 #include "toolkit/QJUI.h"
@@ -27,8 +29,11 @@ constexpr float kLongestStep = 100;
 constexpr float kStrollSpeed = 40;
 constexpr float kStrollFrameSeconds = 0.3f;
 
-std::string picture(const char* base, int number) {
-    return format("{}{:02}.png", base, number);
+/// The end of a step of full length towards a target that is further away.
+Vec2 stepTowards(Vec2 from, Vec2 target) {
+    const Vec2 end = QJUtil::getPointBetweenTwoPoints(from, target, kLongestStep);
+    // That has no answer on a diagonal, nor for a target within a step on both axes.
+    return end != Vec2() ? end : from + (target - from) / QJUtil::getDistancePoint(from, target) * kLongestStep;
 }
 
 }  // namespace
@@ -40,12 +45,13 @@ bool TitleFigure::init() {
 
 void TitleFigure::initChara() {
     const float x = traits_.entersFromLeft ? -kOffScreen : visibleSize().width + kOffScreen;
-    body_ = addChild(QJUI::createSprite(picture(traits_.body, kStanding), {x, kEntranceY}, anchor::kBottom), kPartZ,
-                     kBodyTag);
+    body_ =
+        addChild(QJUI::createSprite(QJUtil::numberedPicture(traits_.body, kStanding), {x, kEntranceY}, anchor::kBottom),
+                 kPartZ, kBodyTag);
 
     const Size size = body_->getContentSize();
     const Vec2 anchor = traits_.faceAnchor;
-    face_ = QJUI::createSprite(picture(traits_.face, traits_.restingFace),
+    face_ = QJUI::createSprite(QJUtil::numberedPicture(traits_.face, traits_.restingFace),
                                {size.width * anchor.x, size.height * anchor.y}, anchor);
     body_->addChild(face_.get(), kPartZ, kFaceTag);
     flipChara(traits_.entersFromLeft);
@@ -69,19 +75,20 @@ void TitleFigure::startRandomMove() {
 }
 
 void TitleFigure::moveChara() {
-    const Vec2 target{grd()->randomFloatAtOnce(kStrollArea.x, kStrollArea.right()),
-                      grd()->randomFloatAtOnce(kStrollArea.y, kStrollArea.top())};
-    Vec2 step = target - body_->getPosition();
-    if (step.length() > kLongestStep) step = step * (kLongestStep / step.length());
+    const Vec2 from = body_->getPosition();
+    Vec2 target{grd()->randomFloatAtOnce(kStrollArea.x, kStrollArea.right()),
+                grd()->randomFloatAtOnce(kStrollArea.y, kStrollArea.top())};
+    const float distance = QJUtil::getDistancePoint(from, target);
+    if (distance > kLongestStep) target = stepTowards(from, target);
 
     body_->stopAllActions();
-    body_->runAction(sequence(moveBy(step.length() / kStrollSpeed, step), [this] {
+    body_->runAction(sequence(moveTo(std::min(distance, kLongestStep) / kStrollSpeed, target), [this] {
         stopWalkAnime();
         resetChara();
         startRandomMove();
     }));
     startWalkAnime(kStrollFrameSeconds);
-    flipChara(step.x >= 0);
+    flipChara(target.x >= from.x);
     repleceFace(traits_.restingFace);
 }
 
@@ -107,11 +114,11 @@ void TitleFigure::updateWalk() {
 }
 
 void TitleFigure::repleceBody(int number) {
-    QJUtil::replaceSprite(body_, picture(traits_.body, number));
+    QJUtil::replaceSprite(body_, QJUtil::numberedPicture(traits_.body, number));
 }
 
 void TitleFigure::repleceFace(int number) {
-    QJUtil::replaceSprite(face_, picture(traits_.face, number));
+    QJUtil::replaceSprite(face_, QJUtil::numberedPicture(traits_.face, number));
 }
 
 void TitleFigure::resetChara() {

@@ -33,9 +33,6 @@ constexpr float kLoadingDelay = 0.5f;
 constexpr float kButtonsRiseSeconds = 1.0f;
 constexpr float kLeaveSeconds = 0.2f;
 
-/// In place of a man's id: the post is about the game itself.
-constexpr int kPromotion = 0;
-
 }  // namespace
 
 TitleMenuLayer::~TitleMenuLayer() {
@@ -98,8 +95,9 @@ void TitleMenuLayer::showMenu() {
     const auto addButton = [row](Button* button, void (*act)()) { onPress(row->addChild(button), act); };
     const float x = visibleSize().width / 2;
     addButton(QJUI::createButtonTitleTwitter({x - kButtonSpacing, kButtonY}),
-              [] { SNSCustom::postTwitter(kPromotion, false); });
-    addButton(QJUI::createButtonTitleLine({x, kButtonY}), [] { SNSCustom::postLINE(kPromotion, false); });
+              [] { SNSCustom::postTwitter(SNSCustom::kTheGameItself, false); });
+    addButton(QJUI::createButtonTitleLine({x, kButtonY}),
+              [] { SNSCustom::postLINE(SNSCustom::kTheGameItself, false); });
     addButton(QJUI::createButtonLinkKestrovan({x + kButtonSpacing, kButtonY}),
               [] { NativeLink::launchUrl(URL_MAKER); });
 

@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/Saturate.h"
 
 namespace engine {
 namespace {
 
 const Value kNull;
-
-template <class Number>
-Number saturate(double value) {
-    using Limits = std::numeric_limits<Number>;
-    return static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
-}
 
 double leadingNumber(std::string_view text) {
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));

@@ -51,11 +51,10 @@ void DesktopHost::onCall(const std::string& method, const std::vector<HostArgume
 }
 
 void DesktopHost::onPurchaseRequested(int pack) {
-    showPurchaseDialog(PURCHASE_ITEM_POINT_PAY.at(pack) + PURCHASE_ITEM_POINT_FREE.at(pack), priceOf(pack),
-                       [this](bool bought) {
-                           const int status = bought ? IAP_RTN_SUCCESS : IAP_RTN_CANCEL;
-                           Engine::current().post([this, status] { endPurchase(status); });
-                       });
+    showPurchaseDialog(PURCHASE_ITEM_POINT.at(pack), priceOf(pack), [this](bool bought) {
+        const int status = bought ? IAP_RTN_SUCCESS : IAP_RTN_CANCEL;
+        Engine::current().post([this, status] { endPurchase(status); });
+    });
 }
 
 void DesktopHost::onVideoStarted() {

@@ -2,19 +2,28 @@
 
 #include <cmath>
 
+#include "core/Controls.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Dialog.h"
 #include "engine/ui/RoundedBox.h"
 #include "toolkit/Prelude.h"
-#include "toolkit/QJUtil.h"
 
 namespace zivrel {
 namespace {
+
+/// A centred line of text on a panel.
+struct Line {
+    float size;
+    Color color;
+    float y;
+};
 
 constexpr int kPanelRadius = 20;
 
 constexpr Size kTicketSize{Dialog::kContentWidth, 150};
 constexpr Color kTicketColor{255, 238, 245};
+constexpr Line kPointsLine{50, Dialog::kInk, 96};
+constexpr Line kPriceLine{28, Dialog::kAccent, 40};
 
 constexpr float kVideoSeconds = 3;
 constexpr Size kScreenSize{Dialog::kContentWidth, 260};
@@ -22,12 +31,15 @@ constexpr Size kBarSize{400, 12};
 constexpr Vec2 kBarStart{30, 34};
 constexpr int kBarRadius = 6;
 constexpr Color kTrackColor{255, 255, 255, 60};
+constexpr Line kHeartLine{130, Dialog::kAccent, 166};
+constexpr Line kCountdownLine{24, color::kWhite, 72};
 constexpr float kBeatSeconds = 0.25f;
+constexpr float kBeatScale = 0.8f;
 
-Label* addText(Node* panel, const std::string& text, float size, Color color, float y) {
-    Label* label = panel->addChild(Label::create(text, TextStyle{.size = size}));
-    label->setTextColor(color);
-    label->setPosition(panel->getContentSize().width / 2, y);
+Label* addText(Node* panel, const std::string& text, const Line& line) {
+    Label* label = panel->addChild(Label::create(text, TextStyle{.size = line.size}));
+    label->setTextColor(line.color);
+    label->setPosition(panel->getContentSize().width / 2, line.y);
     return label;
 }
 
@@ -42,8 +54,8 @@ Node* addBar(Node* screen, Color color) {
 
 void showPurchaseDialog(int points, const std::string& price, const std::function<void(bool)>& done) {
     Node* ticket = RoundedBox::create(kTicketSize, kPanelRadius, kTicketColor);
-    addText(ticket, QJUtil::convertCommaSeparatedNumber(points) + " pt", 50, Dialog::kInk, 96);
-    addText(ticket, price + " → ¥0", 28, Dialog::kAccent, 40);
+    addText(ticket, pointsText(points), kPointsLine);
+    addText(ticket, price + " → ¥0", kPriceLine);
 
     Dialog::show({
         .title = "テスト購入",
@@ -55,9 +67,9 @@ void showPurchaseDialog(int points, const std::string& price, const std::functio
 
 void showVideoCard(const std::function<void(bool)>& done) {
     Node* screen = RoundedBox::create(kScreenSize, kPanelRadius, Dialog::kInk);
-    Node* heart = addText(screen, "♥", 130, Dialog::kAccent, 166);
-    heart->runAction(repeatForever(sequence(scaleTo(kBeatSeconds, 0.8f), easeBackOut(scaleTo(kBeatSeconds, 1)))));
-    Label* countdown = addText(screen, "", 24, color::kWhite, 72);
+    Node* heart = addText(screen, "♥", kHeartLine);
+    heart->runAction(repeatForever(sequence(scaleTo(kBeatSeconds, kBeatScale), easeBackOut(scaleTo(kBeatSeconds, 1)))));
+    Label* countdown = addText(screen, "", kCountdownLine);
     addBar(screen, kTrackColor);
     Node* bar = addBar(screen, Dialog::kAccent);
 

@@ -74,7 +74,7 @@ private:
     bool loaded_ = false;
 };
 
-class StandInHost::InFeedAds : public InFeedNetwork {
+class StandInHost::InFeedAds : public FiveAd {
 public:
     explicit InFeedAds(StandInHost& host) : host_(host) {}
 
@@ -88,7 +88,7 @@ private:
     StandInHost& host_;
 };
 
-class StandInHost::Movies : public MovieNetwork {
+class StandInHost::Movies : public ADFMovieReward {
 public:
     explicit Movies(StandInHost& host) : host_(host) {}
 
@@ -142,11 +142,11 @@ BannerNetwork& StandInHost::bannerNetwork() {
     return *banners_;
 }
 
-InFeedNetwork& StandInHost::inFeedNetwork() {
+FiveAd& StandInHost::inFeedNetwork() {
     return *inFeedAds_;
 }
 
-MovieNetwork& StandInHost::movieNetwork() {
+ADFMovieReward& StandInHost::movieNetwork() {
     return *movies_;
 }
 

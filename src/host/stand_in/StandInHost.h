@@ -16,8 +16,8 @@ public:
 
     bool call(const HostCall& call) override;
     BannerNetwork& bannerNetwork() override;
-    InFeedNetwork& inFeedNetwork() override;
-    MovieNetwork& movieNetwork() override;
+    FiveAd& inFeedNetwork() override;
+    ADFMovieReward& movieNetwork() override;
 
     // Each gives the game its answer at once; false when the game waits for none.
 
