@@ -58,6 +58,13 @@ std::array<std::vector<Vec2>, 3> detoursOf(Vec2 step) {
 
 }  // namespace
 
+void FishingCharaBase::initParam(FishingCharaController* controller, int index, int id, int zBase) {
+    controller_ = controller;
+    charaIndex_ = index;
+    charaId_ = id;
+    zOrderBase_ = zBase;
+}
+
 Vec2 FishingCharaBase::getTilePos() const {
     using enum FishingCharaStatus;
     return status_ == Lifted || status_ == Flying || status_ == Standby ? kNoTile : tilePos_;

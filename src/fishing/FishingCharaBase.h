@@ -80,6 +80,8 @@ protected:
     /// How far the body hangs above the feet while it is off the ground.
     static constexpr Vec2 kHangingPos{0, 64};
 
+    void initParam(FishingCharaController* controller, int index, int id, int zBase);
+
     Sprite* body() const { return getChara(kBody); }
     void flipChara(bool right) { QJBaseChara::flipChara(right, kBody); }
 

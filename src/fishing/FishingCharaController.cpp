@@ -151,11 +151,19 @@ void FishingCharaController::initCharaEnemy() {
 
 void FishingCharaController::startCharaMove() {
     for (FishingCharaMob* girl : mobList_) girl->startAction();
+    startCharaEnemyAction();
+}
+
+void FishingCharaController::startCharaEnemyAction() {
     for (FishingCharaEnemy* man : enemyList_) man->startAction();
 }
 
 void FishingCharaController::stopCharaMove() {
     for (FishingCharaMob* girl : mobList_) girl->stopAction();
+    stopCharaEnemyAction();
+}
+
+void FishingCharaController::stopCharaEnemyAction() {
     for (FishingCharaEnemy* man : enemyList_) man->stopAction();
 }
 

@@ -26,6 +26,8 @@ public:
 
     void startCharaMove();
     void stopCharaMove();
+    void startCharaEnemyAction();
+    void stopCharaEnemyAction();
     void setTapEnable(bool on);
 
     FishingCharaMain* getCharaMain() const { return charaMain_; }

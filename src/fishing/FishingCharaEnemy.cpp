@@ -25,6 +25,13 @@ constexpr float kLeanSeconds = 0.2f;
 constexpr float kLongestSpeech = 2;
 constexpr float kPassingFaceSeconds = 1;
 
+// Her charm over his defence sets how likely he is to give chase; above 1 he always does.
+constexpr float kTemptingRatio = 0.8f;
+constexpr float kHopelessRatio = 0.2f;
+constexpr float kTemptedProbability = 0.5f;
+constexpr float kUsualProbability = 0.1f;
+constexpr float kHopelessProbability = 0.01f;
+
 /// How far up or down the screen he notices a girl.
 constexpr float kSight = 400;
 
@@ -38,11 +45,8 @@ constexpr float kTurnProbability = 0.6f;
 }  // namespace
 
 void FishingCharaEnemy::init(FishingCharaController* controller, bool nusi, int index, int id, int zBase) {
-    controller_ = controller;
+    initParam(controller, index, id, zBase);
     nusi_ = nusi;
-    charaIndex_ = index;
-    charaId_ = id;
-    zOrderBase_ = zBase;
     initChara(id);
     if (nusi) initFire();
 }
@@ -102,10 +106,18 @@ void FishingCharaEnemy::startHitMove(DirectType side) {
     replaceFace(Face::Smitten);
     dispatchEvent(CUSTOM_EVENT_FISHING_HIT,
                   ValueVector{charaId_, nusi_ ? 1 : 0, static_cast<int>(tilePos_.x), static_cast<int>(tilePos_.y)});
-
-    const Vec2 lean{side == DirectType::Left ? -kLeanDistance : kLeanDistance, 0};
-    runAction(moveTo(kLeanSeconds, getCharaPosOnTilePos(tilePos_) + lean));
+    runAction(leanAction(side));
     startAnime(kBody);
+}
+
+void FishingCharaEnemy::startTalkMove(DirectType side) {
+    status_ = FishingCharaStatus::Talking;
+    runAction(sequence(leanAction(side), [this] { startTalkAction(); }));
+}
+
+Action FishingCharaEnemy::leanAction(DirectType side) const {
+    const Vec2 lean{side == DirectType::Left ? -kLeanDistance : kLeanDistance, 0};
+    return moveTo(kLeanSeconds, getCharaPosOnTilePos(tilePos_) + lean);
 }
 
 void FishingCharaEnemy::startTalkAction() {
@@ -148,8 +160,8 @@ bool FishingCharaEnemy::searchChara() {
 float FishingCharaEnemy::chaseProbability(int charm, int defence) {
     const float ratio = static_cast<float>(charm) / static_cast<float>(defence);
     if (ratio > 1) return 1;
-    if (ratio > 0.8f) return 0.5f;
-    return ratio < 0.2f ? 0.01f : 0.1f;
+    if (ratio > kTemptingRatio) return kTemptedProbability;
+    return ratio < kHopelessRatio ? kHopelessProbability : kUsualProbability;
 }
 
 bool FishingCharaEnemy::randomSerchChara() const {

@@ -33,6 +33,10 @@ private:
     bool checkTalkAction();
     void startHitMove(DirectType side);
     void startTalkAction();
+
+    /// A talk that opens with a lean towards her, as the hook does. No decision uses it.
+    void startTalkMove(DirectType side);
+    Action leanAction(DirectType side) const;
     bool searchChara();
     bool randomSerchChara() const;
     void randomMove();

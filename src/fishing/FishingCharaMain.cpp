@@ -21,6 +21,8 @@ constexpr double kSlowestSwipe = 100;
 constexpr double kBaseFlight = 30;
 constexpr double kSwipeSpeedPerPoint = 5;
 constexpr float kFlightSpeed = 1000;
+constexpr float kCurveSeconds = 0.5f;
+constexpr float kCurveHeight = 150;
 constexpr float kFallSeconds = 0.15f;
 constexpr float kLookSeconds = 0.8f;
 
@@ -43,9 +45,7 @@ float flightRotation(float swipeAngle) {
 }  // namespace
 
 void FishingCharaMain::init(FishingCharaController* controller, int zBase) {
-    controller_ = controller;
-    charaIndex_ = kMainCharaIndex;
-    zOrderBase_ = zBase;
+    initParam(controller, kMainCharaIndex, 0, zBase);
     status_ = FishingCharaStatus::Standby;
     initChara();
     initShadow();
@@ -121,8 +121,15 @@ bool FishingCharaMain::casting(float distance, float angle, double speed) {
 }
 
 void FishingCharaMain::moveCast(Vec2 destination) {
-    const float seconds = QJUtil::getDistancePoint(homePos_, destination) / kFlightSpeed;
-    runAction(sequence(moveTo(seconds, destination), [this, destination] {
+    fly(moveTo(QJUtil::getDistancePoint(homePos_, destination) / kFlightSpeed, destination), destination);
+}
+
+void FishingCharaMain::moveCastBezie(Vec2 destination) {
+    fly(jumpTo(kCurveSeconds, destination, kCurveHeight, 1), destination);
+}
+
+void FishingCharaMain::fly(Action flight, Vec2 destination) {
+    runAction(sequence(std::move(flight), [this, destination] {
         dropCast(destination);
         startKyoroKyoroAction();
     }));

@@ -49,6 +49,10 @@ private:
 
     void setPinchUpCharaPos() { body()->setPosition(kHangingPos); }
     void moveCast(Vec2 destination);
+
+    /// An arc in place of the straight flight. No cast uses it.
+    void moveCastBezie(Vec2 destination);
+    void fly(Action flight, Vec2 destination);
     void dropCast(Vec2 destination);
     void pinchReleaseAction();
 

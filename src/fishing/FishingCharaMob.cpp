@@ -29,10 +29,7 @@ constexpr float kDazedSeconds = 0.5f;
 }  // namespace
 
 void FishingCharaMob::init(FishingCharaController* controller, int index, int id, int zBase) {
-    controller_ = controller;
-    charaIndex_ = index;
-    charaId_ = id;
-    zOrderBase_ = zBase;
+    initParam(controller, index, id, zBase);
     initChara(id);
     checkShowTutorial();
 }

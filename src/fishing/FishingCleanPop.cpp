@@ -156,17 +156,28 @@ void FishingCleanPop::pressMain() {
 }
 
 void FishingCleanPop::pressMovie() {
-    setMenuEnabled(false);
+    if (!movieEnabled_) return;
+    setMovieEnabled(false);
     RewardedVideo::request(this, RewardedVideo::Place::Cleaning,
-                           {.onUnavailable = [this] { setMenuEnabled(true); },
+                           {.onUnavailable = [this] { movieEnabledCallback(false); },
+                            .onStart = [this] { movieEnabledCallback(true); },
                             .onEnd = [this](bool watched) { movieCompleteCallback(watched); }});
+}
+
+void FishingCleanPop::movieEnabledCallback(bool ready) {
+    if (!ready) setMovieEnabled(true);
+}
+
+void FishingCleanPop::setMovieEnabled(bool enabled) {
+    movieEnabled_ = enabled;
+    setMenuEnabled(enabled);
 }
 
 void FishingCleanPop::movieCompleteCallback(bool watched) {
     if (watched) {
         cleaning(false);
     } else {
-        setMenuEnabled(true);
+        setMovieEnabled(true);
     }
 }
 

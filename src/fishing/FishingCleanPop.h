@@ -32,6 +32,8 @@ private:
     void pressMain();
     void pressMovie();
     void pressChangeClothes();
+    void setMovieEnabled(bool enabled);
+    void movieEnabledCallback(bool ready);
     void movieCompleteCallback(bool watched);
     void cleaning(bool paid);
     void endCleaning(bool paid);
@@ -40,6 +42,7 @@ private:
     bool enoughPoints_ = false;
     bool fromFishing_ = false;
     int cleaningCost_ = 0;
+    bool movieEnabled_ = true;
     std::vector<Button*> buttons_;
     Button* mainButton_ = nullptr;
     Label* moneyLabel_ = nullptr;

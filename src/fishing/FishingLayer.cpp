@@ -91,7 +91,7 @@ bool FishingLayer::init() {
 void FishingLayer::initCustomEvent() {
     listen(CUSTOM_EVENT_FISHING_HIT, [this](const Value& man) { hit(man); });
     listen(CUSTOM_EVENT_FISHING_CAST, [this] { cast(); });
-    listen(CUSTOM_EVENT_FISHING_TAP_ON, [this] { charaTapEnabled(true); });
+    listen(CUSTOM_EVENT_FISHING_TAP_ON, [this] { charaTapEnabledTrue(); });
     listen(CUSTOM_EVENT_MAINMENU_F_SHOW_PURCHASE_POP, [this] { showPurchasePopup(); });
 }
 

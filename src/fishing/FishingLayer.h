@@ -65,6 +65,7 @@ private:
     void stopCharaAction();
     void resetMainChara();
     void charaTapEnabled(bool enabled);
+    void charaTapEnabledTrue() { charaTapEnabled(true); }
     void setMainCharaHit(Vec2 manTile);
 
     // Buttons and hints.

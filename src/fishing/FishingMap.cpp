@@ -7,8 +7,8 @@
 namespace zivrel {
 namespace {
 
-enum Tag { kTagMapBase = 0, kTagCatapult = 2 };
-enum Depth { kZMapBase = 10, kZCatapult = 30 };
+enum Tag { kTagMapBase = 0, kTagTileLine = 1, kTagCatapult = 2 };
+enum Depth { kZMapBase = 10, kZTileLine = 20, kZCatapult = 30 };
 
 }  // namespace
 
@@ -26,6 +26,10 @@ void FishingMap::init(Node* objectLayer, int zBase, int tagBase, int map, int st
 void FishingMap::initMapBase() {
     mapBase_ = QJUI::createSprite(format("bg_fishing{:02}.png", mapNo_), visibleSize().center());
     addChild(mapBase_, kZMapBase, kTagMapBase);
+}
+
+void FishingMap::showDebugTileLine() {
+    addChild(QJUI::createSprite("bg_tileline.png", visibleSize().center()), kZTileLine, kTagTileLine);
 }
 
 void FishingMap::initCatapult() {

@@ -17,6 +17,9 @@ public:
     int getBaseTag(int n) const { return tagBase_ + n; }
     void setMapObject(const std::string& picture, Vec2 tile, Vec2 anchor, int z);
 
+    /// For whoever lays out a stage: draws the edges of the tiles over the background.
+    void showDebugTileLine();
+
 private:
     void initMapBase();
     void initCatapult();

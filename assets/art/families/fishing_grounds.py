@@ -308,8 +308,18 @@ def catapult():
     return join(base, both_sides(130, prong), pad)
 
 
+def tile_lines():
+    """The edges of the 40 x 40 tiles, for laying out a stage."""
+
+    def corner(x, y):
+        return f"{MIDDLE + 32 * (x - y)} {16 * (x + y) - 72}"
+
+    return stroke("".join(f"M{corner(i, 0)}L{corner(i, 40)}M{corner(0, i)}L{corner(40, i)}" for i in range(41)), RED, 1)
+
+
 def pictures():
     grounds = (shopping_street, beach, office_district, theatre_quarter, harbour, palace_garden)
     for number, ground in enumerate(grounds, 1):
         yield Picture(f"bg_fishing{number:02}.png", LOOSE, (WIDTH, HEIGHT), join(ground()))
+    yield Picture("bg_tileline.png", LOOSE, (WIDTH, HEIGHT), tile_lines())
     yield Picture("stand001.png", "tex_ui_fishing", (260, 120), catapult())
