@@ -1,37 +1,43 @@
 #include "core/BuildSettings.h"
 #include "driver/Screen.h"
+#include "engine/backend/CurlTransport.h"
 #include "engine/graphics/SpriteFrameCache.h"
-#include "engine/net/Http.h"
 #include "menu/settings/LawWebPop.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 namespace zivrel::test {
 namespace {
 
 using namespace driver;
 
-/// The address is fixed when the game is built, so the site is stood in for below the HTTP client.
-struct LegalSite : HttpTransport {
-    HttpResponse perform(const HttpRequest& request, std::stop_token) override {
-        return {.succeeded = isUp && request.url == URL_TOKUSHOKESSAIHO, .body = "<p>利用規約</p>"};
+/// The address is fixed when the game is built, so a request for it is sent on to a server on this machine.
+struct LegalSite : CurlTransport {
+    HttpResponse perform(const HttpRequest& request, std::stop_token stop) override {
+        EXPECT_EQ(request.url, URL_TOKUSHOKESSAIHO);
+        HttpRequest local = request;
+        local.url = server.url();
+        return CurlTransport::perform(local, stop);
     }
 
-    bool isUp = true;
+    LoopbackServer server;
 };
 
 struct LawWebPopTest : EngineTest {
     void configure(Backends& backends) override { backends.http = site; }
 
-    void open() {
+    void open(const LoopbackServer::Reply& page) {
+        site->server.replyAlways(page);
         spriteFrameCache().addSpriteFramesWithFile("tex_ui_pop.plist");
         scene->addChild(LawWebPop::create())->init(0);
+        game->awaitWorkers();
     }
 
     std::shared_ptr<LegalSite> site = std::make_shared<LegalSite>();
 };
 
 TEST_F(LawWebPopTest, ItShowsOnceThePageHasLoadedAndClosesOnlyByItsButton) {
-    open();
+    open({.body = "<p>利用規約</p>"});
     EXPECT_FALSE(findFront(withPicture("pop_l.png")));
     wait(0.1);
     tap({5, 5});
@@ -44,8 +50,7 @@ TEST_F(LawWebPopTest, ItShowsOnceThePageHasLoadedAndClosesOnlyByItsButton) {
 }
 
 TEST_F(LawWebPopTest, APageThatFailsToLoadTakesItAwayUnseen) {
-    site->isUp = false;
-    open();
+    open({.body = "<p>Not Found</p>", .status = 404});
     wait(0.1);
     EXPECT_FALSE(findFront(withPicture("pop_l.png")));
     wait(0.5);
