@@ -1,6 +1,5 @@
 #include "menu/EndingLayer.h"
 
-#include "core/Controls.h"
 #include "core/Game.h"
 #include "toolkit/QJUI.h"
 
@@ -41,9 +40,10 @@ void EndingLayer::onEnterTransitionDidFinish() {
 }
 
 void EndingLayer::replaceBackLayer() {
-    closingPicture_->runAction(sequence(
-        fadeIn(kFadeSeconds), [] { gam()->voiceEnding02(); }, delay(kLastVoiceSeconds),
-        [this] { tranMapEnabled_ = true; }));
+    closingPicture_->runAction(sequence(fadeIn(kFadeSeconds), [this] {
+        gam()->voiceEnding02();
+        scheduleOnce(&EndingLayer::tranMapEnabledDelay, kLastVoiceSeconds);
+    }));
 }
 
 bool EndingLayer::onTouchBegan(const Touch&) {

@@ -17,6 +17,7 @@ private:
     void initBackLayer();
     void initFinLayer();
     void replaceBackLayer();
+    void tranMapEnabledDelay() { tranMapEnabled_ = true; }
     static void transMap();
 
     Sprite* closingPicture_ = nullptr;

@@ -18,7 +18,6 @@ namespace {
 enum Tag { kTagStatusBar = 10, kTagBase = 20, kTagScreen = 30, kTagPhoto = 40, kTagSparePhoto = 45, kTagTutorial = 50 };
 enum Depth { kZIncoming = 5, kZCurrent = 10, kZBase = 10, kZStatusBar = 100, kZPopup = 200, kZPhoto = 300 };
 
-constexpr int kFirstTab = 1;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kSlideRate = 2;
 
@@ -66,12 +65,12 @@ void MenuBaseLayer::onEnterTransitionDidFinish() {
 
 void MenuBaseLayer::initCustomEvent() {
     listen(CUSTOM_EVENT_MAINMENU_SHOW_PURCHASE_POP, [this] { showPurchasePopup(); });
-    listen(CUSTOM_EVENT_TOBIRAK01_SHOW, [this] { showTobirak(kPhotoHighY); });
-    listen(CUSTOM_EVENT_TOBIRAK02_SHOW, [this] { showTobirak(kPhotoLowY); });
-    listen(CUSTOM_EVENT_TOBIRAK01_HIDE, [this] { hideTobirak(); });
-    listen(CUSTOM_EVENT_TOBIRAK02_HIDE, [this] { hideTobirak(); });
+    listen(CUSTOM_EVENT_TOBIRAK01_SHOW, [this] { showTobirak01(); });
+    listen(CUSTOM_EVENT_TOBIRAK02_SHOW, [this] { showTobirak02(); });
+    listen(CUSTOM_EVENT_TOBIRAK01_HIDE, [this] { hideTobirak01(); });
+    listen(CUSTOM_EVENT_TOBIRAK02_HIDE, [this] { hideTobirak02(); });
     listen(CUSTOM_EVENT_CHECK_TUTORIAL, [this](const Value& id) { checkShowTutorial(id.asInt()); });
-    listen(CUSTOM_EVENT_CHECK_TUTORIAL_FREE, [this](const Value& id) { showTutorial(id.asInt(), true); });
+    listen(CUSTOM_EVENT_CHECK_TUTORIAL_FREE, [this](const Value& id) { checkShowTutorialFree(id.asInt()); });
 }
 
 void MenuBaseLayer::initMainMenu(SceneType screen) {
@@ -138,6 +137,10 @@ void MenuBaseLayer::replaceSlide(SceneType screen, SlideType slide, int tab) {
     sceneType_ = screen;
     incoming_ = createSubLayer(screen, slide, tab);
     baseLayer_->runAction(sequence(easeOut(moveTo(kSlideSeconds, -placement_), kSlideRate), [this] { endSlide(); }));
+    setMenuSceneType(screen);
+}
+
+void MenuBaseLayer::setMenuSceneType(SceneType screen) {
     statusBar_->setSceneType(screen);
 }
 
@@ -167,14 +170,22 @@ void MenuBaseLayer::playBgmSlide(SceneType from, SceneType to) {
     if (from == SceneType::MainMap || to == SceneType::MainMap) playBgmInit(to);
 }
 
-void MenuBaseLayer::showTobirak(float restingY) {
+void MenuBaseLayer::showTobirak01() {
+    raisePhoto(kPhotoHighY);
+}
+
+void MenuBaseLayer::showTobirak02() {
+    raisePhoto(kPhotoLowY);
+}
+
+void MenuBaseLayer::raisePhoto(float restingY) {
     photo_->stopAllActions();
     photo_->setPositionY(kPhotoHiddenY);
     photo_->setVisible(true);
     photo_->runAction(moveTo(kPhotoSeconds, fromBottomCenter({0, restingY})));
 }
 
-void MenuBaseLayer::hideTobirak() {
+void MenuBaseLayer::hideTobirak01() {
     if (!photo_->isVisible()) return;
     photo_->stopAllActions();
     photo_->runAction(sequence(moveTo(kPhotoSeconds, fromBottomCenter({0, kPhotoHiddenY})), hide()));
@@ -199,10 +210,14 @@ void MenuBaseLayer::checkShowTutorial(int id) {
 
 void MenuBaseLayer::showTutorial(int id, bool replay) {
     TutorialPop* popup = TutorialPop::create();
-    popup->addCloseEventListener([](QJBasePopup*) { AdController::showBannerAd(0); });
+    popup->addCloseEventListener([](QJBasePopup*) { closeTutorial(); });
     popup->init(id, replay);
     openPopup(this, popup, kZPopup, kTagTutorial);
     AdController::hideBannerAd(0);
+}
+
+void MenuBaseLayer::closeTutorial() {
+    AdController::showBannerAd(0);
 }
 
 }  // namespace zivrel

@@ -17,6 +17,9 @@ public:
     /// Where the new sub-screen comes from.
     enum class SlideType { InPlace, FromLeft, FromRight, FromBelow, FromAbove };
 
+    /// The costumes, on the equipment screen and in the shop alike.
+    static constexpr int kFirstTab = 1;
+
     using Layer::init;
     void init(SceneType screen);
 
@@ -57,15 +60,23 @@ private:
     SubScreen createSubLayer(SceneType screen, SlideType slide, int tab);
     void endSlide();
     void setReplaceDidFinish();
+    void setMenuSceneType(SceneType screen);
 
     static void playBgmInit(SceneType screen);
     static void playBgmSlide(SceneType from, SceneType to);
 
-    void showTobirak(float restingY);
-    void hideTobirak();
+    // Both pairs move the first photo; they differ in how far it rises.
+    void showTobirak01();
+    void showTobirak02();
+    void hideTobirak01();
+    void hideTobirak02() { hideTobirak01(); }
+    void raisePhoto(float restingY);
+
     void showPurchasePopup();
     void checkShowTutorial(int id);
+    void checkShowTutorialFree(int id) { showTutorial(id, true); }
     void showTutorial(int id, bool replay);
+    static void closeTutorial();
 
     MenuLayer* statusBar_ = nullptr;
     Layer* baseLayer_ = nullptr;

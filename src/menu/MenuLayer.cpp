@@ -4,6 +4,7 @@
 
 #include "core/Controls.h"
 #include "core/Game.h"
+#include "menu/Guide.h"
 #include "menu/MenuBaseLayer.h"
 #include "toolkit/QJUI.h"
 #include "toolkit/QJUtil.h"
@@ -49,12 +50,9 @@ constexpr Vec2 kDebugFromCenter{-240, 1030};
 constexpr float kMoneyFontSize = 16;
 constexpr float kStressFontSize = 20;
 
-constexpr int kFirstTab = 1;
-constexpr int kGuideShop = 2;
 constexpr int kStressWarningAt = 2;
 constexpr float kStressBlinkSeconds = 1.5f;
-constexpr float kGuideBlinkSeconds = 1.0f;
-constexpr int kBlinks = 2;
+constexpr int kStressBlinks = 2;
 
 }  // namespace
 
@@ -67,20 +65,20 @@ void MenuLayer::init(Node* owner, SceneType type) {
     initStatus();
 }
 
-// The bar shows no charm, so nobody listens to the two charm events.
 void MenuLayer::initCustomEvent() {
-    const auto listenToStatus = [this](const char* enabled, const char* money, const char* stress) {
+    const auto listenToStatus = [this](const char* enabled, const char* money, const char* charm, const char* stress) {
         listen(enabled, [this](const Value& payload) { setMenuEnabledCE(payload); });
         listen(money, [this] { updateMoney(); });
+        listen(charm, [this] { updateCharm(); });
         listen(stress, [this] { updateStress(); });
     };
     if (isInMenuScene()) {
         listenToStatus(CUSTOM_EVENT_MAINMENU_ENABLED, CUSTOM_EVENT_MAINMENU_UPDATE_MONEY,
-                       CUSTOM_EVENT_MAINMENU_UPDATE_STRESS);
+                       CUSTOM_EVENT_MAINMENU_UPDATE_CHARM, CUSTOM_EVENT_MAINMENU_UPDATE_STRESS);
         listen(CUSTOM_EVENT_MAINMENU_REPLACE_SLIDE, [this](const Value& request) { replaceLayerCE(request); });
     } else if (sceneType_ == SceneType::Fishing) {
         listenToStatus(CUSTOM_EVENT_MAINMENU_F_ENABLED, CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY,
-                       CUSTOM_EVENT_MAINMENU_F_UPDATE_STRESS);
+                       CUSTOM_EVENT_MAINMENU_F_UPDATE_CHARM, CUSTOM_EVENT_MAINMENU_F_UPDATE_STRESS);
     }
 }
 
@@ -90,8 +88,8 @@ void MenuLayer::initFlame() {
     for (const char* plate : {"flame_menu_money.png", "flame_menu_stress.png"}) {
         frame_->addChild(QJUI::createSprite(plate, frame_->getContentSize().center()), kZPlate);
     }
-    if (isInMenuScene())
-        addChild(QJUI::createSprite("flame_menu02.png", {}, anchor::kBottomLeft), kZFrame, kTagBottomBar);
+    if (!isInMenuScene()) return;
+    addChild(QJUI::createSprite("flame_menu02.png", {}, anchor::kBottomLeft), kZFrame, kTagBottomBar);
 }
 
 void MenuLayer::initMenu() {
@@ -144,11 +142,6 @@ void MenuLayer::setMenuEnabledCE(const Value& enabled) {
     setMenuEnabled(enabled.asBool());
 }
 
-void MenuLayer::setSceneType(SceneType type) {
-    sceneType_ = type;
-    setMenuSelectOff();
-}
-
 void MenuLayer::setMenuSelectOff() {
     for (const ScreenButton& row : kScreenButtons) {
         auto* button = getChildByTag<Button>(row.tag);
@@ -167,7 +160,7 @@ void MenuLayer::pressScreenButton(SceneType screen) {
     if (screen == SceneType::Shop) saveTurorialGuideShop();
 
     // The screens lie side by side in the order of their buttons.
-    replaceLayer(screen, screen > sceneType_, kFirstTab);
+    replaceLayer(screen, screen > sceneType_, MenuBaseLayer::kFirstTab);
 }
 
 void MenuLayer::replaceLayerCE(const Value& request) {
@@ -179,6 +172,7 @@ void MenuLayer::replaceLayer(SceneType screen, bool fromRight, int tab) {
     using Slide = MenuBaseLayer::SlideType;
     owner_->replaceSlide(screen, fromRight ? Slide::FromRight : Slide::FromLeft, tab);
     owner_->hideTobirakNow();
+    setMenuSelectOff();
 }
 
 void MenuLayer::updateMoney() {
@@ -199,7 +193,7 @@ void MenuLayer::updateStressAction(int remaining) {
 
 void MenuLayer::startStressAction() {
     stressLabel_->setColor(color::kRed);
-    stressLabel_->runAction(repeatForever(blink(kStressBlinkSeconds, kBlinks)));
+    stressLabel_->runAction(repeatForever(blink(kStressBlinkSeconds, kStressBlinks)));
 }
 
 void MenuLayer::stopStressAction() {
@@ -209,22 +203,21 @@ void MenuLayer::stopStressAction() {
 }
 
 void MenuLayer::checkTurorialGuide() {
-    if (!gdm()->isTutorialGuide(kGuideShop) && hasCaughtAnyone()) showTurorialGuideShop();
+    if (!gdm()->isTutorialGuide(guide::kShop) && hasCaughtAnyone()) showTurorialGuideShop();
 }
 
 void MenuLayer::showTurorialGuideShop() {
-    shopMark_->runAction(repeatForever(blink(kGuideBlinkSeconds, kBlinks)));
+    guide::startBlinking(shopMark_);
 }
 
 void MenuLayer::saveTurorialGuideShop() {
-    if (gdm()->isTutorialGuide(kGuideShop)) return;
-    gdm()->setTutorialGuide(kGuideShop, true);
+    if (gdm()->isTutorialGuide(guide::kShop)) return;
+    gdm()->setTutorialGuide(guide::kShop, true);
     hideTurorialGuideShop();
 }
 
 void MenuLayer::hideTurorialGuideShop() {
-    shopMark_->stopAllActions();
-    shopMark_->setVisible(true);
+    guide::stopBlinking(shopMark_);
 }
 
 }  // namespace zivrel

@@ -26,7 +26,7 @@ public:
 
     /// The button of the screen in view stays disabled, which is its selected look.
     void setMenuEnabled(bool enabled);
-    void setSceneType(SceneType type);
+    void setSceneType(SceneType type) { sceneType_ = type; }
     void replaceLayer(SceneType screen, bool fromRight, int tab);
 
 private:
@@ -45,6 +45,7 @@ private:
     void replaceLayerCE(const Value& request);
 
     void updateMoney();
+    void updateCharm() {}  // The bar shows no charm.
     void updateStress();
     void updateStressAction(int remaining);
     void startStressAction();

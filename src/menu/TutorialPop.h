@@ -4,10 +4,6 @@
 
 #include "toolkit/QJBasePopup.h"
 
-namespace engine {
-class Button;
-}
-
 namespace zivrel {
 
 /// The tutorials' ids, as `GameDM::isTutorialShow` and the tutorial events take them.

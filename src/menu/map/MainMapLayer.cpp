@@ -4,6 +4,7 @@
 
 #include "core/Controls.h"
 #include "core/Game.h"
+#include "menu/Guide.h"
 #include "menu/TutorialPop.h"
 #include "menu/map/MapLayer.h"
 #include "menu/map/StageStars.h"
@@ -70,9 +71,6 @@ constexpr float kArrowSettleSeconds = 0.1f;
 constexpr Vec2 kArrowGlowAt{52, 38};
 constexpr float kArrowGlowScale = 0.4f;
 
-constexpr int kGuideMissions = 1;
-constexpr float kGuideBlinkSeconds = 1.0f;
-constexpr int kGuideBlinks = 2;
 constexpr Vec2 kBadgeNumberAt{29, 62};
 constexpr float kBadgeFontSize = 12;
 
@@ -116,14 +114,18 @@ void MainMapLayer::setReplaceSceneDidFinish() {
     checkUnlockEvent();
     logProcTime("Map:checkUnlock終わり");
     checkMovieButtonVisible();
+    checkUploadMoneyData();
+}
+
+void MainMapLayer::checkUploadMoneyData() {
     getMoM()->checkUploadData();
 }
 
 void MainMapLayer::initCustomEvent() {
     listen(CUSTOM_EVENT_MAP_STAR_NEW_EVENT_END, [this] { endStarNewEvent(); });
-    listen(CUSTOM_EVENT_MAP_STAGE_NEW_EVENT_END, [this] { endChain(); });
-    listen(CUSTOM_EVENT_MAP_MENU_ENABLED, [this](const Value& enabled) { setAllMenuEnabled(enabled.asBool()); });
-    listen(CUSTOM_EVENT_PICKUP_MONEYPOP_SHOW, [this] { openPopup(this, PickupMoneyPop::create(), kZPopup); });
+    listen(CUSTOM_EVENT_MAP_STAGE_NEW_EVENT_END, [this] { endStageNewEvent(); });
+    listen(CUSTOM_EVENT_MAP_MENU_ENABLED, [this](const Value& enabled) { setAllMenuEnabledEvent(enabled); });
+    listen(CUSTOM_EVENT_PICKUP_MONEYPOP_SHOW, [this] { showPickupMoneyPop(); });
     listen(CUSTOM_EVENT_MISSION_BADGE_UPDATE, [this] { updateMissionBadge(); });
 }
 
@@ -158,7 +160,7 @@ void MainMapLayer::initMenu() {
 
     configButton_ = addChild(QJUI::createButtonMapConfig(fromBottomCenter(kConfigAt)), kZButton, kTagConfig);
     onPress(configButton_, [this] {
-        openPopup(this, ConfigPop::create(), kZPopup);
+        showConfigPop();
         gam()->voiceMenuConfig();
     });
 
@@ -182,8 +184,16 @@ void MainMapLayer::initMapAnime() {
 
 void MainMapLayer::initTimeGetMoney() {
     present_ = addChild(MapTimeGetMoney::create(), kZPresent, kTagPresent);
-    present_->setMenuEnabledPublic(menuEnabled_);
     present_->passDragsTo(pageView_);
+    setTimeGetMoneyEnabled(menuEnabled_);
+}
+
+void MainMapLayer::showConfigPop() {
+    openPopup(this, ConfigPop::create(), kZPopup);
+}
+
+void MainMapLayer::showPickupMoneyPop() {
+    openPopup(this, PickupMoneyPop::create(), kZPopup);
 }
 
 void MainMapLayer::scrollToMap(int map) {
@@ -229,10 +239,27 @@ void MainMapLayer::removeMapNew() {
 }
 
 void MainMapLayer::setAllMenuEnabled(bool enabled) {
-    dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, enabled);
+    setMainMenuEnabled(enabled);
     setMenuEnabled(enabled);
+    setPageViewEnabled(enabled);
+    setStageInfoEnabled(enabled);
+    setTimeGetMoneyEnabled(enabled);
+}
+
+void MainMapLayer::setMainMenuEnabled(bool enabled) {
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, enabled);
+}
+
+void MainMapLayer::setPageViewEnabled(bool enabled) {
     pageView_->setEnabled(enabled);
+}
+
+void MainMapLayer::setStageInfoEnabled(bool enabled) {
+    logDebug("MapInfoのEnable操作 Map=[{}]", pages_.size());
     for (MapLayer* page : pages_) page->setStageInfoEnabled(enabled);
+}
+
+void MainMapLayer::setTimeGetMoneyEnabled(bool enabled) {
     if (present_) present_->setMenuEnabledPublic(enabled);
 }
 
@@ -245,7 +272,8 @@ void MainMapLayer::setMenuEnabled(bool enabled) {
 
 void MainMapLayer::checkUnlockEvent() {
     if (const int stage = checkStarNew()) return currentPage()->setStarNewEvent(stage);
-    if (startPendingUnlock()) return;
+    if (gdm()->getUnlockMapEvent() >= 1) return startUnlockMapEvent();
+    if (const int stage = gdm()->getUnlockStageEvent(); stage >= 1) return startUnlockStageEvent(stage);
     setAllMenuEnabled(true);
     checkShowTutorial();
 }
@@ -258,23 +286,20 @@ int MainMapLayer::checkStarNew() const {
 
 void MainMapLayer::endStarNewEvent() {
     logDebug("[StarNewイベント終わり]");
-    if (startPendingUnlock()) return;
-    endChain();
-    checkShowTutorial();
-}
-
-bool MainMapLayer::startPendingUnlock() {
     if (gdm()->getUnlockMapEvent() >= 1) {
         logDebug("[マップアンロックあり]");
         startUnlockMapEvent();
-        return true;
-    }
-    if (const int stage = gdm()->getUnlockStageEvent(); stage >= 1) {
+    } else if (const int stage = gdm()->getUnlockStageEvent(); stage >= 1) {
         logDebug("[ステージアンロックあり]");
-        currentPage()->setUnlockStageEvent(stage);
-        return true;
+        startUnlockStageEvent(stage);
+    } else {
+        endChain();
+        checkShowTutorial();
     }
-    return false;
+}
+
+void MainMapLayer::startUnlockStageEvent(int stage) {
+    currentPage()->setUnlockStageEvent(stage);
 }
 
 void MainMapLayer::startUnlockMapEvent() {
@@ -296,15 +321,21 @@ void MainMapLayer::endChain() {
     setAllMenuEnabled(true);
 }
 
-void MainMapLayer::checkShowTutorial() {
+bool MainMapLayer::checkShowTutorial() {
     for (const int id : {tutorial::kGame, tutorial::kMenus}) {
-        if (!gdm()->isTutorialShow(id)) return dispatchEvent(CUSTOM_EVENT_CHECK_TUTORIAL, id);
+        if (gdm()->isTutorialShow(id)) continue;
+        dispatchEvent(CUSTOM_EVENT_CHECK_TUTORIAL, id);
+        return true;
     }
+    return false;
 }
 
 void MainMapLayer::checkTurorialGuide() {
-    if (gdm()->isTutorialGuide(kGuideMissions)) return;
-    missionButton_->runAction(repeatForever(blink(kGuideBlinkSeconds, kGuideBlinks)));
+    if (!gdm()->isTutorialGuide(guide::kMissions)) showTurorialGuideMission();
+}
+
+void MainMapLayer::showTurorialGuideMission() {
+    guide::startBlinking(missionButton_);
 
     // A hidden button takes no touch, so most taps would fall into a blink. This takes them in its place.
     guideTarget_ = addChild(Widget::create(), kZButton);
@@ -321,11 +352,14 @@ void MainMapLayer::showMissionDetailPop() {
 }
 
 void MainMapLayer::saveTurorialGuideMission() {
-    if (!guideTarget_) return;
-    std::exchange(guideTarget_, nullptr)->removeFromParent();
-    gdm()->setTutorialGuide(kGuideMissions, true);
-    missionButton_->stopAllActions();
-    missionButton_->setVisible(true);
+    if (gdm()->isTutorialGuide(guide::kMissions)) return;
+    gdm()->setTutorialGuide(guide::kMissions, true);
+    hideTurorialGuideMission();
+}
+
+void MainMapLayer::hideTurorialGuideMission() {
+    guide::stopBlinking(missionButton_);
+    if (guideTarget_) std::exchange(guideTarget_, nullptr)->removeFromParent();
 }
 
 void MainMapLayer::updateMissionBadge() {
@@ -359,9 +393,17 @@ void MainMapLayer::setMovieButtonVisible(bool visible) {
 void MainMapLayer::requestMovie() {
     setMovieButtonVisible(false);
     RewardedVideo::request(this, RewardedVideo::Place::Main,
-                           {.onUnavailable = [this] { setMovieButtonVisible(true); },
-                            .onStart = [this] { setAllMenuEnabled(false); },
+                           {.onUnavailable = [this] { movieEnabledCallback(false); },
+                            .onStart = [this] { movieEnabledCallback(true); },
                             .onEnd = [this](bool watched) { movieCompleteCallback(watched); }});
+}
+
+void MainMapLayer::movieEnabledCallback(bool ready) {
+    if (ready) {
+        setAllMenuEnabled(false);
+    } else {
+        setMovieButtonVisible(true);
+    }
 }
 
 void MainMapLayer::movieCompleteCallback(bool watched) {

@@ -35,6 +35,9 @@ private:
     void initMenu();
     void initMapAnime();
     void initTimeGetMoney();
+    static void checkUploadMoneyData();
+    void showConfigPop();
+    void showPickupMoneyPop();
 
     // Pages.
     MapLayer* currentPage() const { return pages_.at(mapNow_ - 1); }
@@ -47,21 +50,29 @@ private:
 
     // Locking.
     void setAllMenuEnabled(bool enabled);
+    void setAllMenuEnabledEvent(const Value& enabled) { setAllMenuEnabled(enabled.asBool()); }
+    static void setMainMenuEnabled(bool enabled);
     void setMenuEnabled(bool enabled);
+    void setPageViewEnabled(bool enabled);
+    void setStageInfoEnabled(bool enabled);
+    void setTimeGetMoneyEnabled(bool enabled);
 
     // What follows a won battle.
     void checkUnlockEvent();
     int checkStarNew() const;
     void endStarNewEvent();
-    bool startPendingUnlock();
+    void startUnlockStageEvent(int stage);
+    void endStageNewEvent() { endChain(); }
     void startUnlockMapEvent();
     void updateDBUnlockMapEvent();
     void endChain();
-    static void checkShowTutorial();
+    static bool checkShowTutorial();
 
     // Missions.
     void checkTurorialGuide();
+    void showTurorialGuideMission();
     void saveTurorialGuideMission();
+    void hideTurorialGuideMission();
     void showMissionDetailPop();
     void updateMissionBadge();
 
@@ -69,6 +80,7 @@ private:
     void checkMovieButtonVisible();
     void setMovieButtonVisible(bool visible);
     void requestMovie();
+    void movieEnabledCallback(bool ready);
     void movieCompleteCallback(bool watched);
     void showEndMoviePop(int reward);
 

@@ -1,6 +1,5 @@
 #include "menu/map/MapLayer.h"
 
-#include "core/Controls.h"
 #include "core/CustomEvents.h"
 #include "core/Limits.h"
 #include "menu/map/MapStageInfo.h"

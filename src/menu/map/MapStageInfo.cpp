@@ -75,11 +75,11 @@ void MapStageInfo::initIncome(const std::string& income) {
 }
 
 void MapStageInfo::initPlace(Vec2 at) {
-    place_ = addChild(QJUI::createSprite(placePicture(), at), kZPlace, kTagPlace);
+    place_ = addChild(QJUI::createSprite(placePicture(true), at), kZPlace, kTagPlace);
 }
 
-std::string MapStageInfo::placePicture() const {
-    return format("icon_stage{:02}_{}.png", mapId_, isUnlocked_ ? "on" : "off");
+std::string MapStageInfo::placePicture(bool unlocked) const {
+    return format("icon_stage{:02}_{}.png", mapId_, unlocked ? "on" : "off");
 }
 
 void MapStageInfo::setUnlockInfo(bool unlocked) {
@@ -88,7 +88,12 @@ void MapStageInfo::setUnlockInfo(bool unlocked) {
         lock_ = frame_->addChild(QJUI::createSprite("btn_map_state01.png", {}, anchor::kBottomLeft), kZLock, kTagLock);
     }
     if (lock_) lock_->setVisible(!unlocked);
-    QJUtil::replaceSprite(place_, placePicture());
+    setMenuEnabled(unlocked);
+    setUnlockPlace(unlocked);
+}
+
+void MapStageInfo::setUnlockPlace(bool unlocked) {
+    QJUtil::replaceSprite(place_, placePicture(unlocked));
 }
 
 void MapStageInfo::setMenuEnabled(bool enabled) {
@@ -96,7 +101,11 @@ void MapStageInfo::setMenuEnabled(bool enabled) {
 }
 
 void MapStageInfo::chechShowNew() {
-    if (!gdm()->isUnlockStageNew(mapId_, stageId_) || frame_->getChildByTag(kTagNew)) return;
+    if (gdm()->isUnlockStageNew(mapId_, stageId_)) showNew();
+}
+
+void MapStageInfo::showNew() {
+    if (frame_->getChildByTag(kTagNew)) return;
     frame_->addChild(QJUI::createSprite("icon_new_stage.png", kNewAt), kZNew, kTagNew);
 }
 
@@ -104,6 +113,10 @@ void MapStageInfo::endShowNew() {
     if (!gdm()->isUnlockStageNew(mapId_, stageId_)) return;
     gdm()->setUnlockStageNew(mapId_, stageId_, false);
     gdm()->saveMainData();
+    removeNew();
+}
+
+void MapStageInfo::removeNew() {
     frame_->removeChildByTag(kTagNew);
 }
 
@@ -116,6 +129,10 @@ void MapStageInfo::press() {
 
 void MapStageInfo::transFishing() {
     dispatchEvent(CUSTOM_EVENT_MAP_MENU_ENABLED, false);
+    transAction();
+}
+
+void MapStageInfo::transAction() {
     frame_->runAction(sequence(jumpTo(kJumpSeconds, buttonHome_, kJumpHeight, kJumps), [this] {
         // A page that was turning at the press has made another map the current one by now.
         gdm()->setMapNow(mapId_);
@@ -124,7 +141,7 @@ void MapStageInfo::transFishing() {
     }));
 }
 
-void MapStageInfo::startUnlockStageEvent() {
+void MapStageInfo::checkUnlockStage() {
     if (stageId_ == gdm()->getUnlockStageEvent()) return showFlame();
     logDebug("[ロジックエラー][MapStageInfoにUnlockStage依頼がきてるのにできない]");
     endUnlockStageEvent();
@@ -134,7 +151,9 @@ void MapStageInfo::showFlame() {
     if (lock_) lock_->setVisible(false);
     frame_->runAction(sequence(scaleTo(kUnlockGrowSeconds, kUnlockScale), scaleTo(kUnlockSettleSeconds, 1), [this] {
         ParticleController::backLight(frame_, kGlowAt, kZGlow, 1);
-        setUnlockInfo(true);
+        isUnlocked_ = true;
+        gdm()->setUnlockStageEvent(0);
+        setUnlockPlace(true);
         chechShowNew();
         updateDBUnlockStage();
         endUnlockStageEvent();
@@ -142,7 +161,6 @@ void MapStageInfo::showFlame() {
 }
 
 void MapStageInfo::updateDBUnlockStage() {
-    gdm()->setUnlockStageEvent(0);
     gdm()->setUnlockStage(mapId_, stageId_, true);
 }
 

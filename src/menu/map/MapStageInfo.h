@@ -26,7 +26,7 @@ public:
     void startStarNewEvent() { stars_->checkStarNew(); }
 
     /// Ends in `CUSTOM_EVENT_MAP_STAGE_NEW_EVENT_END`, at once when this is not the stage that is pending.
-    void startUnlockStageEvent();
+    void startUnlockStageEvent() { checkUnlockStage(); }
 
 private:
     void initFlame();
@@ -34,15 +34,20 @@ private:
     void initIncome(const std::string& income);
     void initPlace(Vec2 at);
     float middleX() const;
-    std::string placePicture() const;
+    std::string placePicture(bool unlocked) const;
     void setUnlockInfo(bool unlocked);
+    void setUnlockPlace(bool unlocked);
 
     void chechShowNew();
+    void showNew();
     void endShowNew();
+    void removeNew();
 
     void press();
     void transFishing();
+    void transAction();
 
+    void checkUnlockStage();
     void showFlame();
     void updateDBUnlockStage();
     static void endUnlockStageEvent();

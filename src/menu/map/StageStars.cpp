@@ -1,5 +1,7 @@
 #include "menu/map/StageStars.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "toolkit/ParticleController.h"
 #include "toolkit/QJUI.h"
@@ -34,6 +36,10 @@ int maxStars(int map) {
     return map == MAX_MAP ? 1 : STAR_NUSI;
 }
 
+int menStars(int map) {
+    return std::min(MAX_STAGE_MENS, maxStars(map));
+}
+
 void pop(Sprite* star, float after, Action then) {
     star->setScale(kPopFrom);
     star->setVisible(true);
@@ -44,14 +50,26 @@ void pop(Sprite* star, float after, Action then) {
 }  // namespace
 
 StageStars::StageStars(Node* card, int map, int stage) : card_(card), mapId_(map), stageId_(stage) {
-    const int men = std::min(MAX_STAGE_MENS, maxStars(map));
-    const bool isNusiSlot = countWon(men) >= MAX_STAGE_MENS;
-    const int slots = isNusiSlot ? STAR_NUSI : men;
-    starCount_ = countWon(slots);
-    for (int slot = 1; slot <= slots; ++slot) {
-        addSlot(slots);
-        setStar(slot, slot <= starCount_);
-    }
+    isNusiSlot_ = checkStarNusi();
+    initStar();
+    checkStar();
+}
+
+bool StageStars::checkStarNusi() const {
+    return countWon(menStars(mapId_)) >= MAX_STAGE_MENS;
+}
+
+int StageStars::slotCount() const {
+    return isNusiSlot_ ? STAR_NUSI : menStars(mapId_);
+}
+
+void StageStars::initStar() {
+    for (int slot = 1; slot <= slotCount(); ++slot) addSlot(slotCount());
+}
+
+void StageStars::checkStar() {
+    starCount_ = countWon(slotCount());
+    for (int slot = 1; slot <= slotCount(); ++slot) setStar(slot, slot <= starCount_);
 }
 
 int StageStars::countNew(int map, int stage) {
@@ -151,9 +169,16 @@ void StageStars::showNusiStarEvevt() {
 
 void StageStars::endShowNusiStarEvent() {
     logDebug("[ヌシの解放エフェクト終わり]");
-    if (std::exchange(starPattern_, Pattern::Plain) != Pattern::ThenNusiSlotAndStar) return endStarNewEvent();
-    logDebug("[ヌシの解放エフェクトの後にヌシのゲットエフェクトあり]");
-    startGetStarEffect(STAR_NUSI, 0, STAR_NUSI);
+    switch (std::exchange(starPattern_, Pattern::Plain)) {
+        case Pattern::ThenNusiSlot:
+            return endStarNewEvent();
+        case Pattern::ThenNusiSlotAndStar:
+            logDebug("[ヌシの解放エフェクトの後にヌシのゲットエフェクトあり]");
+            return startGetStarEffect(STAR_NUSI, 0, STAR_NUSI);
+        case Pattern::Plain:
+            logDebug("[ロジックエラー][ヌシイベント終わりにパターン2,3以外が来てる]");
+            return endStarNewEvent();
+    }
 }
 
 void StageStars::endStarNewEvent() {

@@ -26,6 +26,10 @@ private:
         Sprite* off;
     };
 
+    bool checkStarNusi() const;
+    int slotCount() const;
+    void initStar();
+    void checkStar();
     int countWon(int lastStar) const;
     Vec2 slotPosition(int slot, int slots) const;
     void addSlot(int slots);
@@ -43,6 +47,7 @@ private:
     Node* card_;
     int mapId_;
     int stageId_;
+    bool isNusiSlot_ = false;
     int starCount_ = 0;
     Pattern starPattern_ = Pattern::Plain;
     std::vector<Slot> slots_;

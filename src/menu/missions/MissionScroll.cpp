@@ -37,19 +37,32 @@ void addDoneMark(Sprite* row) {
 }  // namespace
 
 void MissionScroll::init(ListMode listMode) {
-    initScroll(createMissionList(listMode));
+    listMode_ = listMode;
+    createMissionList();
+    addMissionClearList();
+    initScroll();
 }
 
-std::vector<int> MissionScroll::createMissionList(ListMode listMode) {
-    std::vector<int> ids;
+void MissionScroll::createMissionList() {
     for (int id = 1; id <= MAX_MISSION; ++id) {
-        if (gdm()->isMissionClear(id) == (listMode == ListMode::Done)) ids.push_back(id);
+        const bool done = gdm()->isMissionClear(id);
+        missionStates_.push_back(done ? MissionState::Done : MissionState::Open);
+        ++(done ? clearedCount_ : openCount_);
     }
-    return ids;
 }
 
-void MissionScroll::initScroll(const std::vector<int>& ids) {
-    const float height = ids.size() * kRowPitch;
+void MissionScroll::addMissionClearList() {
+    for (int id = 1; id <= MAX_MISSION; ++id) {
+        MissionState& state = missionStates_.at(id - 1);
+        if (state != MissionState::Open) continue;
+        const MISSION_INFO mission = ParamLoader::getMissionInfo(id);
+        if (checkMissionClear(mission.conditionType, mission.target)) state = MissionState::Achieved;
+    }
+}
+
+void MissionScroll::initScroll() {
+    const bool listsDone = listMode_ == ListMode::Done;
+    const float height = (listsDone ? clearedCount_ : openCount_) * kRowPitch;
     scroll_ = addChild(ScrollView::create(), kZScroll, kTagScroll);
     scroll_->setAnchorPoint(anchor::kTop);
     scroll_->setPosition(kScrollTop);
@@ -57,19 +70,24 @@ void MissionScroll::initScroll(const std::vector<int>& ids) {
     scroll_->setInnerContainerSize({kScrollSize.width, height});
 
     Vec2 at{kScrollSize.width / 2, height - kRowPitch / 2};
-    for (const int id : ids) {
-        const MISSION_INFO mission = ParamLoader::getMissionInfo(id);
-        const MissionState state = missionState(id);
-        if (state == MissionState::Done) {
-            createInfoFlameDone(mission, at);
-        } else {
-            createInfoFlameToDo(mission, state == MissionState::Achieved, at);
-        }
+    for (int id = 1; id <= MAX_MISSION; ++id) {
+        const MissionState state = missionStates_.at(id - 1);
+        if ((state == MissionState::Done) != listsDone) continue;
+        createInfoFlame(id, state, at);
         at.y -= kRowPitch;
     }
 }
 
-Sprite* MissionScroll::createInfoFlame(const MISSION_INFO& mission, const char* picture, Vec2 at, int z) {
+void MissionScroll::createInfoFlame(int id, MissionState state, Vec2 at) {
+    const MISSION_INFO mission = ParamLoader::getMissionInfo(id);
+    if (state == MissionState::Done) {
+        createInfoFlameDone(mission, at);
+    } else {
+        createInfoFlameToDo(mission, state, at);
+    }
+}
+
+Sprite* MissionScroll::addRow(const MISSION_INFO& mission, const char* picture, Vec2 at, int z) {
     Sprite* row =
         scroll_->getInnerContainer()->addChild(QJUI::createSprite(picture, at), z, kTagBeforeRows + mission.id);
     row->addChild(QJUI::createLabelTTFOutline(mission.text, kTextAt, kTextFontSize, ORG_FONT, color::kWhite,
@@ -78,13 +96,14 @@ Sprite* MissionScroll::createInfoFlame(const MISSION_INFO& mission, const char* 
     return row;
 }
 
-void MissionScroll::createInfoFlameToDo(const MISSION_INFO& mission, bool achieved, Vec2 at) {
-    Sprite* row = createInfoFlame(mission, "flame_mission_todo.png", at, kZToDoRow);
+void MissionScroll::createInfoFlameToDo(const MISSION_INFO& mission, MissionState state, Vec2 at) {
+    const bool achieved = state == MissionState::Achieved;
+    Sprite* row = addRow(mission, "flame_mission_todo.png", at, kZToDoRow);
 
     const std::string progressText = format("（{} / {}）", missionProgress(mission), mission.target);
     Label* progress = QJUI::createLabel(progressText, kProgressAt, kDetailFontSize, ORG_FONT, color::kRed);
-    progress->setPositionX(
-        std::max(kProgressAt.x, progress->getContentSize().width / 2));  // Long ones stay on the row.
+    // A long one would stick out of the row on the left.
+    progress->setPositionX(std::max(kProgressAt.x, progress->getContentSize().width / 2));
     row->addChild(progress, kZDetail, kTagProgress);
 
     row->addChild(QJUI::createLabel(pointsText(mission.rewardPoints), achieved ? kRewardBesideButtonAt : kRewardAt,
@@ -97,7 +116,7 @@ void MissionScroll::createInfoFlameToDo(const MISSION_INFO& mission, bool achiev
 }
 
 void MissionScroll::createInfoFlameDone(const MISSION_INFO& mission, Vec2 at) {
-    addDoneMark(createInfoFlame(mission, kDonePicture, at, kZDoneRow));
+    addDoneMark(addRow(mission, kDonePicture, at, kZDoneRow));
 }
 
 void MissionScroll::collect(const MISSION_INFO& mission, Sprite* row) {

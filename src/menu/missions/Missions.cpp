@@ -22,27 +22,22 @@ std::optional<int> measure(int conditionType) {
     }
 }
 
+}  // namespace
+
 bool checkMissionClear(int conditionType, int target) {
     const std::optional<int> progress = measure(conditionType);
     return progress && *progress >= target;
 }
 
-}  // namespace
-
 int missionProgress(const MISSION_INFO& mission) {
     return measure(mission.conditionType).value_or(0);
-}
-
-MissionState missionState(int id) {
-    if (gdm()->isMissionClear(id)) return MissionState::Done;
-    const MISSION_INFO mission = ParamLoader::getMissionInfo(id);
-    return checkMissionClear(mission.conditionType, mission.target) ? MissionState::Achieved : MissionState::Open;
 }
 
 int getMissionClearCount() {
     int count = 0;
     for (int id = 1; id <= MAX_MISSION; ++id) {
-        if (missionState(id) != MissionState::Achieved) continue;
+        const MISSION_INFO mission = ParamLoader::getMissionInfo(id);
+        if (gdm()->isMissionClear(id) || !checkMissionClear(mission.conditionType, mission.target)) continue;
         logDebug("ミッション[{}]クリア", id);
         ++count;
     }

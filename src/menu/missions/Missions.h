@@ -6,16 +6,11 @@
 
 namespace zivrel {
 
-enum class MissionState {
-    Done = 1,  ///< The reward was collected.
-    Open,
-    Achieved,  ///< The reward can be collected.
-};
-
 /// Login days, men won or boss men won, by the mission's condition; 0 for a condition that the game does not know.
 int missionProgress(const MISSION_INFO& mission);
 
-MissionState missionState(int id);
+/// Whether the progress has reached the target; never for a condition that the game does not know.
+bool checkMissionClear(int conditionType, int target);
 
 /// How many rewards can be collected.
 int getMissionClearCount();

@@ -20,7 +20,7 @@ bool MissonDetailPop::init() {
     initMenu();
     initTab();
     initScrollView();
-    replaceTab(MissionScroll::ListMode::ToDo);
+    selectTab(MissionScroll::ListMode::ToDo);
     return true;
 }
 
@@ -39,7 +39,7 @@ void MissonDetailPop::initTab() {
     done_.unselected = window->addChild(QJUI::createButtonMissionTab01Off(doneAt), kZTab, kTagDoneOff);
     toDo_.selected = window->addChild(QJUI::createButtonMissionTab02On(toDoAt), kZTab, kTagToDoOn);
     toDo_.unselected = window->addChild(QJUI::createButtonMissionTab02Off(toDoAt), kZTab, kTagToDoOff);
-    for (Tab* tab : {&done_, &toDo_}) onPress(tab->unselected, [this, tab] { replaceTab(tab->listMode); });
+    for (Tab* tab : {&done_, &toDo_}) onPress(tab->unselected, [this, tab] { selectTab(tab->listMode); });
 }
 
 void MissonDetailPop::initScrollView() {
@@ -48,13 +48,21 @@ void MissonDetailPop::initScrollView() {
     for (Tab* tab : {&done_, &toDo_}) tab->list->init(tab->listMode);
 }
 
-void MissonDetailPop::replaceTab(MissionScroll::ListMode shown) {
+void MissonDetailPop::selectTab(MissionScroll::ListMode shown) {
+    replaceTabButton(shown);
+    replaceTab(shown);
+}
+
+void MissonDetailPop::replaceTabButton(MissionScroll::ListMode shown) {
     for (Tab* tab : {&done_, &toDo_}) {
         const bool isShown = tab->listMode == shown;
         tab->selected->setVisible(isShown);
         tab->unselected->setVisible(!isShown);
-        tab->list->setVisible(isShown);
     }
+}
+
+void MissonDetailPop::replaceTab(MissionScroll::ListMode shown) {
+    for (Tab* tab : {&done_, &toDo_}) tab->list->setVisible(tab->listMode == shown);
 }
 
 }  // namespace zivrel

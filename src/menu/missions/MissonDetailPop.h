@@ -21,6 +21,8 @@ private:
     void initMenu();
     void initTab();
     void initScrollView();
+    void selectTab(MissionScroll::ListMode shown);
+    void replaceTabButton(MissionScroll::ListMode shown);
     void replaceTab(MissionScroll::ListMode shown);
 
     Sprite* tabFrame_ = nullptr;

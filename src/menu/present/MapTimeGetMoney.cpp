@@ -23,11 +23,11 @@ constexpr int kOutline = 3;
 
 bool MapTimeGetMoney::init() {
     initMenu();
-    moneyLabel_ = addLabel(kTagMoney);
-    timerLabel_ = addLabel(kTagTimer);
+    initMoneyLabel();
+    initTimerLabel();
     initMoney();
     initTimer();
-    listen(CUSTOM_EVENT_PICKUP_MONEY_RESET, [this] { setPickUpTimer(); });
+    initCustomEvent();
     return true;
 }
 
@@ -41,8 +41,16 @@ int MapTimeGetMoney::getMoney() {
 
 void MapTimeGetMoney::initMenu() {
     button_ = addChild(QJUI::createButtonPlist(fromBottomCenter(kButtonAt), "btn_pickup.png"), kZButton, kTagButton);
-    button_->setEnabled(false);
+    setMenuEnabled(false);
     onPress(button_, [] { dispatchEvent(CUSTOM_EVENT_PICKUP_MONEYPOP_SHOW); });
+}
+
+void MapTimeGetMoney::initMoneyLabel() {
+    moneyLabel_ = addLabel(kTagMoney);
+}
+
+void MapTimeGetMoney::initTimerLabel() {
+    timerLabel_ = addLabel(kTagTimer);
 }
 
 Label* MapTimeGetMoney::addLabel(int tag) {
@@ -53,9 +61,9 @@ Label* MapTimeGetMoney::addLabel(int tag) {
 }
 
 void MapTimeGetMoney::initMoney() {
-    const int amount = getMoney();
-    moneyLabel_->setString(pointsText(amount));
-    button_->setVisible(amount >= 1);
+    pickupMoney_ = getMoney();
+    setMoney();
+    setMenuVisible(pickupMoney_ >= 1);
 }
 
 void MapTimeGetMoney::initTimer() {
@@ -65,9 +73,13 @@ void MapTimeGetMoney::initTimer() {
     timeRecovery_->addTimerEventListener([this](QJTimeRecovery*, int) { timerEventCallback(); });
     if (timeRecovery_->isInitialize()) {
         resumeTimer();
-    } else if (getMoney() >= 1) {
+    } else if (pickupMoney_ >= 1) {
         setTimer();
     }
+}
+
+void MapTimeGetMoney::initCustomEvent() {
+    listen(CUSTOM_EVENT_PICKUP_MONEY_RESET, [this] { setPickUpTimer(); });
 }
 
 void MapTimeGetMoney::setTimer() {
@@ -81,8 +93,7 @@ void MapTimeGetMoney::resumeTimer() {
 }
 
 void MapTimeGetMoney::timerCountCallback(int remainingSeconds) {
-    timerLabel_->setString(QJUtil::formatTime01(remainingSeconds));
-    timerLabel_->setVisible(true);
+    if (isMenuVisible()) updateTimerLabel(remainingSeconds);
 }
 
 void MapTimeGetMoney::timerEventCallback() {
@@ -91,21 +102,55 @@ void MapTimeGetMoney::timerEventCallback() {
 }
 
 void MapTimeGetMoney::setPickUpTimer() {
-    timerLabel_->setString("");
+    resetTimerLabel();
     setPickupReady(false);
     setTimer();
 }
 
 void MapTimeGetMoney::setPickupReady(bool ready) {
     isPickupReady_ = ready;
-    moneyLabel_->setVisible(ready);
-    timerLabel_->setVisible(!ready);
+    setMoneyLabelVisible(ready);
+    setTimerLabelVisible(!ready);
+    setMenuVisible(true);
     setMenuEnabledPublic(menuEnabled_);
 }
 
 void MapTimeGetMoney::setMenuEnabledPublic(bool enabled) {
     menuEnabled_ = enabled;
-    button_->setEnabled(enabled && isPickupReady_);
+    setMenuEnabled(enabled && isPickupReady_);
+}
+
+void MapTimeGetMoney::setMenuEnabled(bool enabled) {
+    button_->setEnabled(enabled);
+}
+
+void MapTimeGetMoney::setMenuVisible(bool visible) {
+    button_->setVisible(visible);
+}
+
+bool MapTimeGetMoney::isMenuVisible() const {
+    return button_->isVisible();
+}
+
+void MapTimeGetMoney::setMoney() {
+    moneyLabel_->setString(pointsText(pickupMoney_));
+}
+
+void MapTimeGetMoney::setMoneyLabelVisible(bool visible) {
+    moneyLabel_->setVisible(visible);
+}
+
+void MapTimeGetMoney::setTimerLabelVisible(bool visible) {
+    timerLabel_->setVisible(visible);
+}
+
+void MapTimeGetMoney::updateTimerLabel(int seconds) {
+    setTimerLabelVisible(true);
+    timerLabel_->setString(QJUtil::formatTime01(seconds));
+}
+
+void MapTimeGetMoney::resetTimerLabel() {
+    timerLabel_->setString("");
 }
 
 void MapTimeGetMoney::passDragsTo(const Node* view) {

@@ -28,9 +28,21 @@ public:
 
 private:
     void initMenu();
+    void initMoneyLabel();
+    void initTimerLabel();
     Label* addLabel(int tag);
     void initMoney();
     void initTimer();
+    void initCustomEvent();
+
+    void setMenuEnabled(bool enabled);
+    void setMenuVisible(bool visible);
+    bool isMenuVisible() const;
+    void setMoney();
+    void setMoneyLabelVisible(bool visible);
+    void setTimerLabelVisible(bool visible);
+    void updateTimerLabel(int seconds);
+    void resetTimerLabel();
 
     void setTimer();
     void resumeTimer();
@@ -41,6 +53,7 @@ private:
 
     Ref<QJTimeRecovery> timeRecovery_;
     bool isPickupReady_ = false;
+    int pickupMoney_ = 0;
     bool menuEnabled_ = true;
     Button* button_ = nullptr;
     Label* moneyLabel_ = nullptr;

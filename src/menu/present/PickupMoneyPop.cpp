@@ -18,8 +18,7 @@ constexpr float kTitleY = 425;
 constexpr float kAmountY = 369;
 constexpr float kMovieY = 265;
 constexpr float kCollectY = 128;
-constexpr float kTitleFontSize = 28;
-constexpr float kAmountFontSize = 30;
+constexpr float kFontSize = 30;
 
 constexpr float kJumpSeconds = 1.0f;
 constexpr float kJumpHeight = 10;
@@ -33,9 +32,9 @@ constexpr float kClosePause = 0.5f;
 }  // namespace
 
 bool PickupMoneyPop::init() {
-    pickupMoney_ = bestCatchPoints();
     initPopup(Window::Medium);
     initMenu();
+    initMoney();
     initContents();
     dispatchEvent(CUSTOM_EVENT_TOBIRAK01_SHOW);
     return true;
@@ -51,20 +50,24 @@ void PickupMoneyPop::initMenu() {
 
     collectButton_ = window->addChild(QJUI::createButtonPop03(centered(kCollectY), "回収する"), kZContent, kTagCollect);
     onPress(collectButton_, [this] {
-        dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, false);
+        setMainMenuEnabled(false);
         setMenuEnabled(false);
         startCountDown();
     });
 }
 
+void PickupMoneyPop::initMoney() {
+    pickupMoney_ = bestCatchPoints();
+}
+
 void PickupMoneyPop::initContents() {
     Node* window = getPopup();
-    window->addChild(QJUI::createLabel("男達からのプレゼントを回収しよう", centered(kTitleY), kTitleFontSize, ORG_FONT,
-                                       color::kBlack),
-                     kZTitle);
+    window->addChild(
+        QJUI::createLabel("男達からのプレゼントを回収しよう", centered(kTitleY), kFontSize, ORG_FONT, color::kBlack),
+        kZTitle);
     amountLabel_ = window->addChild(
-        QJUI::createLabel(pointsText(pickupMoney_), centered(kAmountY), kAmountFontSize, ORG_FONT, color::kRed),
-        kZContent, kTagAmount);
+        QJUI::createLabel(pointsText(pickupMoney_), centered(kAmountY), kFontSize, ORG_FONT, color::kRed), kZContent,
+        kTagAmount);
 }
 
 void PickupMoneyPop::setMenuEnabled(bool enabled) {
@@ -73,11 +76,24 @@ void PickupMoneyPop::setMenuEnabled(bool enabled) {
     movieButton_->setEnabled(enabled && !isMoneyDouble_);
 }
 
+void PickupMoneyPop::setMainMenuEnabled(bool enabled) {
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, enabled);
+}
+
+void PickupMoneyPop::setMoney(int amount) {
+    amountLabel_->setString(pointsText(amount));
+}
+
 void PickupMoneyPop::requestMovie() {
     setMenuEnabled(false);
     RewardedVideo::request(this, RewardedVideo::Place::Pickup,
-                           {.onUnavailable = [this] { setMenuEnabled(true); },
+                           {.onUnavailable = [this] { movieEnabledCallback(false); },
+                            .onStart = [this] { movieEnabledCallback(true); },
                             .onEnd = [this](bool watched) { movieCompleteCallback(watched); }});
+}
+
+void PickupMoneyPop::movieEnabledCallback(bool ready) {
+    if (!ready) setMenuEnabled(true);
 }
 
 void PickupMoneyPop::movieCompleteCallback(bool watched) {
@@ -86,7 +102,7 @@ void PickupMoneyPop::movieCompleteCallback(bool watched) {
 }
 
 void PickupMoneyPop::setMoneyDouble() {
-    isMoneyDouble_ = true;
+    if (std::exchange(isMoneyDouble_, true)) return;
     movieButton_->setVisible(false);
     amountLabel_->setString(pointsText(pickupMoney_) + " x2倍");
     amountLabel_->runAction(repeatForever(jumpTo(kJumpSeconds, amountLabel_->getPosition(), kJumpHeight, kJumps)));
@@ -112,7 +128,7 @@ void PickupMoneyPop::effectPickup() {
 void PickupMoneyPop::setMoneyDown() {
     gam()->seCount();
     countDownRest_ = std::max(countDownRest_ - countDownStep_, 0);
-    amountLabel_->setString(pointsText(countDownRest_));
+    setMoney(countDownRest_);
     if (countDownRest_ > 0) return;
 
     unschedule(&PickupMoneyPop::setMoneyDown);
@@ -121,7 +137,7 @@ void PickupMoneyPop::setMoneyDown() {
     dispatchEvent(CUSTOM_EVENT_PICKUP_MONEY_RESET);
     runAction(sequence(delay(kClosePause), [this] {
         close();
-        dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, true);
+        setMainMenuEnabled(true);
     }));
 }
 

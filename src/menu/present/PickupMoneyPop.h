@@ -16,11 +16,15 @@ public:
 
 private:
     void initMenu();
+    void initMoney();
     void initContents();
     void setMenuEnabled(bool enabled);
+    static void setMainMenuEnabled(bool enabled);
+    void setMoney(int amount);
     int total() const { return isMoneyDouble_ ? 2 * pickupMoney_ : pickupMoney_; }
 
     void requestMovie();
+    void movieEnabledCallback(bool ready);
     void movieCompleteCallback(bool watched);
     void setMoneyDouble();
     void stopMoneyDoubleAction();

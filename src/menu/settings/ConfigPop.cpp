@@ -74,6 +74,7 @@ void ConfigPop::showMoneyDetail() {
 }
 
 void ConfigPop::showLawWebPop(int page) {
+    dispatchEvent(CUSTOM_EVENT_TOBIRAK01_HIDE);  // The photo would cover the last lines of the page.
     addChild(LawWebPop::create(), kZPopup)->init(page);
 }
 

@@ -38,14 +38,14 @@ void MainMapAnime::startControll() {
     if (caughtMens_.empty()) return;
     const auto hook = [this] {
         setCharaEnemy(getRandomEnemyNum());
-        heroine_->setExtension();
+        setCharaMainExtension();
     };
     const auto pull = [this] {
-        heroine_->runActionPull();
-        man_->startMove();
+        startCharaMainPull();
+        startCharaEnemyMove();
     };
     runAction(repeatForever(sequence(delay(kWaitSeconds), hook, delay(kHookedSeconds), pull,
-                                     delay(MapCharaEnemy::kWalkSeconds), [this] { heroine_->stopActionPull(); })));
+                                     delay(MapCharaEnemy::kWalkSeconds), [this] { stopCharaMainPull(); })));
 }
 
 int MainMapAnime::getRandomEnemyNum() const {
@@ -56,6 +56,22 @@ void MainMapAnime::setCharaEnemy(int id) {
     if (man_) man_->removeFromParent();
     man_ = addChild(MapCharaEnemy::create(), kZMan, kTagMan);
     man_->init(id);
+}
+
+void MainMapAnime::setCharaMainExtension() {
+    heroine_->setExtension();
+}
+
+void MainMapAnime::startCharaMainPull() {
+    heroine_->runActionPull();
+}
+
+void MainMapAnime::stopCharaMainPull() {
+    heroine_->stopActionPull();
+}
+
+void MainMapAnime::startCharaEnemyMove() {
+    man_->startMove();
 }
 
 }  // namespace zivrel

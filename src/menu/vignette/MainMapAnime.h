@@ -21,6 +21,10 @@ private:
     void startControll();
     int getRandomEnemyNum() const;
     void setCharaEnemy(int id);
+    void setCharaMainExtension();
+    void startCharaMainPull();
+    void stopCharaMainPull();
+    void startCharaEnemyMove();
 
     std::vector<int> caughtMens_;
     MapCharaMain* heroine_ = nullptr;

@@ -1,7 +1,6 @@
 #include "menu/vignette/MapCharaEnemy.h"
 
 #include "core/CharaPictures.h"
-#include "core/Controls.h"
 #include "toolkit/QJUI.h"
 #include "toolkit/QJUtil.h"
 
@@ -22,13 +21,13 @@ constexpr float kStepSeconds = 0.2f;
 
 void MapCharaEnemy::init(int id) {
     mensId_ = id;
+    charaPos_ = fromBottomCenter(kStartAt);
     initChara();
     runAction(sequence(delay(kSmittenAfter), [this] { repleceFace(kFaceSmitten); }));
 }
 
 void MapCharaEnemy::initChara() {
-    body_ = addChild(QJUI::createSprite(manBodyPicture(mensId_, false), fromBottomCenter(kStartAt), anchor::kBottom),
-                     kZBody, kTagBody);
+    body_ = addChild(QJUI::createSprite(manBodyPicture(mensId_, false), charaPos_, anchor::kBottom), kZBody, kTagBody);
     body_->setScale(kScale);
     head_ = body_->addChild(QJUI::createSprite(manHeadPicture(mensId_, false), body_->getContentSize().center()),
                             kZHead, kTagHead);
@@ -44,7 +43,7 @@ void MapCharaEnemy::startMove() {
 }
 
 void MapCharaEnemy::moveChara() {
-    body_->runAction(sequence(moveBy(kWalkSeconds, kWalk), [this] { hideChara(); }));
+    body_->runAction(sequence(moveTo(kWalkSeconds, charaPos_ + kWalk), [this] { hideChara(); }));
 }
 
 void MapCharaEnemy::hideChara() {

@@ -23,6 +23,7 @@ private:
     void updateWalk();
 
     int mensId_ = 1;
+    Vec2 charaPos_;
     int walkFrame_ = 2;
     Sprite* body_ = nullptr;
     Sprite* head_ = nullptr;

@@ -1,6 +1,5 @@
 #include "menu/vignette/MapCharaMain.h"
 
-#include "core/Controls.h"
 #include "core/Game.h"
 #include "toolkit/QJUI.h"
 #include "toolkit/QJUtil.h"
