@@ -16,7 +16,15 @@ namespace zivrel {
 namespace {
 
 enum Tag { kTagStatusBar = 10, kTagBase = 20, kTagScreen = 30, kTagPhoto = 40, kTagSparePhoto = 45, kTagTutorial = 50 };
-enum Depth { kZIncoming = 5, kZCurrent = 10, kZBase = 10, kZStatusBar = 100, kZPopup = 200, kZPhoto = 300 };
+enum Depth {
+    kZIncoming = 5,
+    kZCurrent = 10,
+    kZBase = 10,
+    kZSlideShield = 50,
+    kZStatusBar = 100,
+    kZPopup = 200,
+    kZPhoto = 300
+};
 
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kSlideRate = 2;
@@ -132,6 +140,10 @@ void MenuBaseLayer::replaceSlide(SceneType screen, SlideType slide, int tab) {
     const bool sliding = incoming_.layer != nullptr;
     if (sliding || screen == sceneType_) return;
 
+    // A video begun on the screen that leaves would end with nobody there to pay for it or to resume the music.
+    slideShield_ = addChild(Node::create(), kZSlideShield);
+    slideShield_->addTouchListener({.onBegan = [](const Touch&) { return true; }});
+
     current_.preStart();
     playBgmSlide(sceneType_, screen);
     sceneType_ = screen;
@@ -146,7 +158,7 @@ void MenuBaseLayer::setMenuSceneType(SceneType screen) {
 
 void MenuBaseLayer::endSlide() {
     current_.layer->removeFromParent();
-    hideTobirakNow();  // The old screen could still open a popup while it slid away.
+    std::exchange(slideShield_, nullptr)->removeFromParent();
     current_ = std::exchange(incoming_, {});
     current_.layer->setLocalZOrder(kZCurrent);
     gdm()->saveDataAll();

@@ -24,6 +24,7 @@ public:
     void init(SceneType screen);
 
     /// Dropped during a slide, or when that screen is in view. The equipment screen and the shop open on `tab`.
+    /// Neither sub-screen takes a touch while they slide.
     void replaceSlide(SceneType screen, SlideType slide, int tab);
 
     /// Takes down whichever guide photo is up, without a movement.
@@ -80,6 +81,7 @@ private:
 
     MenuLayer* statusBar_ = nullptr;
     Layer* baseLayer_ = nullptr;
+    Node* slideShield_ = nullptr;
     Sprite* photo_ = nullptr;
     Sprite* sparePhoto_ = nullptr;
     SubScreen current_;

@@ -62,16 +62,21 @@ TEST_F(FrameTest, TheGuidePhotoNeverOutlastsTheMap) {
     EXPECT_EQ(find(guidePhoto()).box.y, 0);
     tap(withPicture("btn_menu_list.png"));
     EXPECT_FALSE(shows(guidePhoto()));
+}
 
-    wait(kMoment);
-    press("btn_menu_map.png");
-    tap(withPicture("btn_menu_list.png"));
-    const Vec2 settings = find(withPicture("btn_map_config.png")).center();
-    touches().down(settings);
-    lift(settings);
-    ASSERT_TRUE(shows(ofClass("ConfigPop"))) << "it opened on the map that is sliding away";
-    wait(kMoment);
-    EXPECT_FALSE(shows(guidePhoto()));
+TEST_F(FrameTest, AScreenThatSlidesAwayStartsNoVideoOrPopup) {
+    for (const char* button : {"btn_map_movie.png", "btn_map_config.png"}) {
+        SCOPED_TRACE(button);
+        startWith();
+        tap(withPicture("btn_menu_list.png"));
+        const Vec2 at = find(withPicture(button)).center();
+        touches().down(at);
+        lift(at);
+        wait(kMoment);
+        EXPECT_EQ(music(), "bgm_shop.mp3");
+        EXPECT_EQ(gdm()->getMovieAdTime(), 0);
+        EXPECT_FALSE(shows(guidePhoto()));
+    }
 }
 
 TEST_F(FrameTest, APhotoCalledBackWhileItSinksStaysUp) {
