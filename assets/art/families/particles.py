@@ -7,7 +7,7 @@ from kit.svg import circle, gradient, halo, heart, join, line, path, polygon, ra
 SIZE = 96
 MIDDLE = SIZE / 2
 BURST_SIZE = 512
-RIM = "#c4b4c4"
+RIM = "#f0a8cc"
 """Tinted, this edge becomes a darker shade of the particle's colour and keeps it visible on a pale ground."""
 
 
