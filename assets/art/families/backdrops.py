@@ -39,6 +39,9 @@ def battle_sky():
         both_sides(MIDDLE, far),
         slab(0, 620, WIDTH, HEIGHT, BLUSH),
         both_sides(MIDDLE, near),
+        wash(0, 900, WIDTH, HEIGHT - 900, BLUSH, CANDY),
+        buildings.skyline(HEIGHT - 20, "#f59ccb", BLUSH, 150),
+        both_sides(MIDDLE, place(0, 506, near)),
         floating,
     )
 

@@ -65,11 +65,11 @@ ROYAL_BLUE, BOOT, NIGHT, DUSK, LEAF = "#3558d8", "#2f3a78", "#251c5c", "#7b55c8"
 BROADER = 1.16
 GUESTS = ((9, 16), (1, 164), (4, 274), (29, 578), (34, 688), (25, 836))  # Which man, and where.
 
-ERMINE = cel(
-    "M-13,8 C-17,-16 17,-16 13,8 Q11,15 5,11 Q0,17 -5,11 Q-11,15 -13,8Z",
-    CREAM,
-    stroke("M-7,2 v3 M0,-4 v3 M7,2 v3 M0,6 v3", PLUM, 1.5),
-    depth=3,
+EPAULETTE = join(
+    cel(
+        "M13,10 L35,15 L38,30 Q27,31 16,22Z", GOLD, stroke("M20,14 l2,12 M25,15 l2,13 M30,16 l3,13", PLUM, 0.7), depth=2
+    ),
+    cel("M11,4 Q26,4 35,12 Q38,18 32,19 Q22,19 11,11Z", BUTTER, depth=2),
 )
 DRESS_UNIFORM = Outfit(
     wear.cape(ROYAL_BLUE, "#6f95ff", hem=236),
@@ -89,7 +89,7 @@ DRESS_UNIFORM = Outfit(
     wear.belt(GOLD, RED, half_width=27),
     wear.on_top(shape("M-11,-10 Q0,-5 11,-10 L12,1 Q0,7 -12,1Z", GOLD)),
     wear.sleeves(WHITE, ease=2, cuff=GOLD),
-    {Slot.SLEEVE: lambda limb: limb.worn_at(0, ERMINE), Slot.GLOVE: WHITE},
+    {Slot.LAPEL: both_sides(0, EPAULETTE), Slot.GLOVE: WHITE},
 )
 BRIDAL_GOWN = Outfit(extra.veil(), *COSTUMES[18].garments)
 
@@ -101,7 +101,7 @@ def prince(pose, expression):
         return f'{match[1]}{number(float(match[2]) * 0.55)}"'
 
     head = re.sub(f'(stroke="{PLUM}" stroke-width=")([\\d.]+)"', thinned, draw_portrait(MEN[PRINCE], expression))
-    head = place(0, 4, head, scale=(1.06 / BROADER, 1.06))
+    head = place(2, 9, head, scale=(1.06 / BROADER, 1.06))
     body = dressed_body(his_faces.SKINS[MEN[PRINCE].skin], DRESS_UNIFORM, Body(pose, PORTRAIT), "", head)
     return place(0, 0, body, scale=(BROADER, 1))
 
@@ -179,7 +179,7 @@ def the_ball():
     single_rose = tube("M-2,16 Q0,-6 3,-22", LEAF, 2, width=0.8) + rose(3, -22, 1.05, RED)
     he = prince(
         Pose(
-            (Arm((-36, 64), (-46, 62), "fist", 10, holds=single_rose), Arm((50, 56), (14, 42), "flat", thumb=-1)),
+            (Arm((-32, 62), (-54, 42), "fist", -24, holds=single_rose), Arm((46, 58), (12, 42), "flat", thumb=-1)),
             (Leg((-14, 172), (-14, 243)), Leg((16, 172), (26, 243))),
             tilt=-7,
         ),
@@ -190,8 +190,8 @@ def the_ball():
     return join(
         night_garden(),
         petals(30, seed=1),
-        place(586, 424, he, scale=2.28),
-        place(284, 486, she, scale=2.14, flip=True),
+        place(590, 424, he, scale=2.28),
+        place(272, 486, she, scale=2.14, flip=True),
         candy_heart(424, 226, 30, PINK, -8),
         candy_heart(384, 168, 16, ROSE, -20),
         both_sides(MIDDLE, rose_bush()),

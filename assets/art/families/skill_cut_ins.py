@@ -4,7 +4,8 @@ from dataclasses import dataclass
 
 from kit import icons
 from kit.flourishes import candy_heart, cloudlet, feather, glints, icon_at, puffs, strew
-from kit.lettering import headline
+from kit.lettering import headline, text
+from kit.looks import SKILL_TYPES
 from kit.palette import (
     BLUE,
     BUTTER,
@@ -49,7 +50,7 @@ from kit.svg import (
     sticker,
     tube,
 )
-from kit.widgets import burst, dots, valance
+from kit.widgets import box, burst, dots, valance
 from kit.women.cast import portrait
 from kit.women.faces import Face
 from kit.women.pen import inked
@@ -307,12 +308,24 @@ CUT_INS = {
 }
 
 # By type of skill: the middle and the edge of the glow, the colour of the bands, and the emblem that floats about.
+EFFECTS = {1: "ハートが大きくなる！", 2: "矢印がゆっくりになる！", 3: "もらえるポイントUP！", 4: "不快ゲージが減る！"}
 BACKGROUNDS = {
     1: (BUTTER, FLAME, PINK, icons.love(CANDY)),
     2: (ICE, "#3d8cf0", VIOLET, icons.clock(ICE)),
     3: (CREAM, "#ffb21f", ORANGE, icons.coin()),
     4: ("#f0ffe0", TEAL, BLUE, icons.clover()),
 }
+
+
+def effect_plate(kind):
+    """Says, under her, what the skill is about to do."""
+    look = SKILL_TYPES[kind]
+    return join(
+        box(MIDDLE - 262, 996, 524, 76, 38, PLUM, stroke=WHITE),
+        circle(MIDDLE - 226, 1034, 46, tint(look.colour, 0.6), WHITE, 5),
+        place(MIDDLE - 226, 1034, look.emblem, scale=0.66),
+        text(EFFECTS[kind], MIDDLE + 36, 1033, 34, BUTTER, fit=400),
+    )
 
 
 def background(glow, edge, band, emblem):
@@ -342,4 +355,4 @@ def pictures():
     for skill, cut_in in CUT_INS.items():
         yield Picture(f"bg_battleSkillEffectChara{skill:02}.png", LOOSE, CANVAS, cut_in.draw())
     for kind, colours in BACKGROUNDS.items():
-        yield Picture(f"bg_battleSkillEffect{kind:02}.png", LOOSE, SCREEN, background(*colours))
+        yield Picture(f"bg_battleSkillEffect{kind:02}.png", LOOSE, SCREEN, background(*colours) + effect_plate(kind))

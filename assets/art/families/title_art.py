@@ -2,41 +2,34 @@
 
 from kit.flourishes import candy_heart, cloudlet, glints, puffs, strew
 from kit.lettering import headline, label, text_width
-from kit.palette import BUTTER, CANDY, CREAM, GOLD, LILAC, MINT, PETAL, PINK, PLUM, RED, ROSE, SKY, TEAL, VIOLET, WHITE
+from kit.palette import (
+    BLUSH,
+    BUTTER,
+    CANDY,
+    CREAM,
+    GOLD,
+    LILAC,
+    MINT,
+    PETAL,
+    PINK,
+    PLUM,
+    RED,
+    ROSE,
+    SKY,
+    TEAL,
+    VIOLET,
+    WHITE,
+)
 from kit.picture import LOOSE, MIDDLE, SCREEN, Picture
-from kit.svg import circle, fade, heart, heart_data, join, path, place, rays, rect, sparkle, sticker, tube, wash
+from kit.svg import circle, fade, heart, join, path, place, rays, rect, slab, sparkle, sticker, wash
 from kit.widgets import dots, ribbon, valance
-from kit.women.cast import heroine, portrait
-from kit.women.faces import Face
-from kit.women.pen import disc, shape, stroke
-from kit.women.poses import Arm, Leg, Pose
-from kit.women.wardrobe import COSTUMES
+from kit.women.angler import angler
+from kit.women.cast import heroine
+from kit.women.tackle import lure
 
 NAME, NAME_IN_KANA = "Zivrel", "ジヴレルコマト"
 # Each letter's size, lift and tilt.
 LETTERS = ((208, 0, -7), (166, 14, -3), (166, 10, 3), (166, 14, -3), (166, 10, 4), (176, 8, 6))
-
-
-def lure(x, y, size=1, colour=PINK):
-    """A heart on a golden hook, hanging from (x, y)."""
-    hook = tube("M0,60 V104 C0,132 -40,132 -40,102 L-30,110", GOLD, 7)
-    return place(x, y, hook, circle(0, 8, 7, GOLD), candy_heart(0, 46, 44, colour), scale=size)
-
-
-def rod(tip, bend, width):
-    """A fishing rod for a hand to hold: it runs from the origin to `tip`, bowed towards `bend`."""
-    butt = (-bend[0] * 0.16, -bend[1] * 0.16)
-    pole = f"M0,0 Q{bend[0]},{bend[1]} {tip[0]},{tip[1]}"
-    grip = f"M{butt[0]:.1f},{butt[1]:.1f} L{-butt[0] * 1.2:.1f},{-butt[1] * 1.2:.1f}"
-    whipping = path(pole, None, GOLD, 2.6, stroke_dasharray="3 16")
-    return join(
-        tube(pole, WHITE, 2.6, width=width),
-        whipping,
-        tube(grip, VIOLET, 5, width=width),
-        disc(butt[0] - 8, butt[1] - 2, 7.5, GOLD),
-        shape(heart_data(butt[0] - 8, butt[1] - 2, 4), PINK, ink=None),
-        stroke(f"M{butt[0] - 8:.1f},{butt[1] + 5.5:.1f} v3"),
-    )
 
 
 def logo():
@@ -53,37 +46,6 @@ def logo():
     return place(-6, 0, sticker(WHITE, 10, letters, tackle, dot, banner), scale=0.96)
 
 
-def key_art():
-    """The heroine with her rod. The small strolling couple first stop at her left, so she keeps to the right."""
-    pose = Pose(
-        (
-            Arm((-44, 58), (-70, 34), "fist", turn=-20, holds=rod((-44, -104), (14, -80), 1.2)),
-            Arm((66, 20), (58, -24), "peace", turn=-40, thumb=-1),
-        ),
-        (Leg((-14, 172), (-4, 243)), Leg((8, 172), (30, 240))),
-        lean=-2,
-        hips=4,
-        tilt=-8,
-        wind=20,
-    )
-    figure = portrait(COSTUMES[1], pose, Face("open wink", "laugh", "raised", gaze=(0, 0), blush=0.65))
-    confetti = (
-        (128, 800, 24, GOLD, -20),
-        (216, 846, 16, WHITE, 12),
-        (712, 340, 26, GOLD, 18),
-        (790, 720, 30, WHITE, 9),
-    )
-    return join(
-        fade(0.28, heart(480, 676, 368, WHITE, None)),
-        heart(480, 670, 326, PETAL, WHITE, 10),
-        heart(480, 668, 302, None, WHITE, 7, stroke_dasharray="0.01 18"),
-        tube("M154,386 V560", PLUM, 2.5, WHITE, 3),
-        sticker(WHITE, 8, place(520, 610, figure, scale=3), lure(154, 556, 0.85, RED)),
-        [candy_heart(*spot) for spot in confetti],
-        glints(((250, 320, 20), (60, 480, 26), (730, 800, 22), (800, 470, 18), (70, 700, 14)), BUTTER),
-    )
-
-
 def town(ground):
     """A row of pastel house fronts standing on y = `ground`."""
     heights, colours = (150, 210, 130, 180, 120, 200, 140, 170), (MINT, LILAC, BUTTER, SKY)
@@ -98,6 +60,28 @@ def town(ground):
         )
 
     return join(house(*pair) for pair in enumerate(heights))
+
+
+def key_art():
+    """The small strolling couple first stop on the cloud at her left. The sky stays clear, for the lights behind it."""
+    width, height = SCREEN
+    confetti = ((716, 330, 24, GOLD, 18), (790, 640, 28, WHITE, 9), (150, 720, 20, GOLD, -20), (56, 330, 24, WHITE, -9))
+    return join(
+        wash(0, 0, width, 900, (VIOLET, 0.55), (ROSE, 0.2), (BUTTER, 0.9)),
+        rays(500, 560, 900, 18, WHITE, opacity=0.14),
+        fade(0.3, heart(490, 640, 340, WHITE, None)),
+        heart(490, 634, 300, BLUSH, WHITE, 10),
+        heart(490, 632, 278, None, CANDY, 7, stroke_dasharray="0.01 18"),
+        town(930),
+        [cloudlet(x, y, 44, outline=None) for x, y in ((30, 600), (820, 470))],
+        puffs([(222, 506, 26), (256, 510, 32), (296, 510, 32), (332, 506, 26)], LILAC, outline=WHITE),
+        place(520, 610, angler()),
+        slab(0, 940, width, height - 940, CANDY),
+        puffs([(x, 1010 + x % 3 * 8, 58) for x in range(-20, width + 90, 91)], PETAL, ROSE, outline=None),
+        puffs([(x, 1126 + x % 3 * 6, 70) for x in range(26, width + 90, 100)], BLUSH, BLUSH, outline=None),
+        [candy_heart(*spot) for spot in confetti],
+        glints(((250, 320, 20), (60, 470, 22), (730, 730, 18), (800, 220, 18), (60, 110, 16)), BUTTER),
+    )
 
 
 def splash(top, bottom):

@@ -50,9 +50,10 @@ from kit.palette import (
     WHITE,
     WINE,
 )
-from kit.picture import HEIGHT, LOOSE, SCREEN, Picture
-from kit.svg import ellipse, fade, join, place, silhouette, slab, sticker
+from kit.picture import LOOSE, SCREEN, Picture
+from kit.svg import ellipse, fade, heart, join, place, silhouette, slab, sticker
 from kit.widgets import box, panel
+from kit.women.angler import angler
 from kit.women.cast import girl, heroine
 from kit.women.matchmaker import PRAISING
 
@@ -101,7 +102,10 @@ def the_game():
         "恋は、釣るもの！",
         sunburst(MID, 96, CANDY) + headline("クヴァン\nフィッシング", MID, 92, 66),
         "出会いは、待っていても来ません。\nそれなら*自分をエサ*にして\nいい男を*釣りあげましょう*！",
-        shown("potho_title", 500, HEIGHT, 0.62, FOOT) + speech("私、\n*ジヴレルコマト*！", 116, 618, 260, (410, 730)),
+        join(
+            place(560, 896, heart(-20, 70, 290, PETAL, WHITE, 10), angler(), scale=0.74),
+            speech("私、\n*ジヴレルコマト*！", 116, 612, 260, (430, 730)),
+        ),
         STORY_BUTTON_Y,
     )
 

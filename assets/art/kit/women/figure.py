@@ -32,6 +32,7 @@ class Slot(Enum):
     SKIRT = auto()  # A function of the Body.
     TOP = auto()  # Torso's.
     SLEEVE = auto()  # A function of each Limb.
+    LAPEL = auto()  # Torso's, over the shoulder of the sleeve.
     VEIL = auto()  # Head's, behind the hair.
     HAT = auto()  # Head's.
     CARRIED = auto()  # The left hand's, upright.
@@ -153,7 +154,9 @@ def dressed_body(skin: str, outfit: Outfit, body: Body, behind_neck: str, on_nec
         outfit.draw(Slot.SKIRT, body),
         body.on_torso(outfit.draw(Slot.TOP)),
         body.on_head(on_neck + outfit.draw(Slot.HAT)),
-        [_arm(body, side, skin, outfit, part) for part in (PAST_SHOULDER, PAST_ELBOW) for side in sides],
+        [_arm(body, side, skin, outfit, PAST_SHOULDER) for side in sides],
+        body.on_torso(outfit.draw(Slot.LAPEL)),
+        [_arm(body, side, skin, outfit, PAST_ELBOW) for side in sides],
     )
 
 
@@ -185,4 +188,5 @@ def dress_form(outfit: Outfit, pose: Pose, cloth: str, build: Build) -> str:
         outfit.draw(Slot.SKIRT, body),
         outfit.draw(Slot.TOP),
         arms(PAST_SHOULDER),
+        outfit.draw(Slot.LAPEL),
     )

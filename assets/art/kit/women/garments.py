@@ -50,7 +50,7 @@ def jacket(colour, *details, hem=62, gap=11, lapel=None):
     """Two front panels, `gap` from the middle where they come closest."""
     panel = f"M10,-2 {_onward(_side(hem, 1.5))} L{gap + 3},{hem + 4} Q{gap - 2},{hem - 6} {gap},48 Q11,24 10,-2Z"
     lapels = lapel and paired(shape, f"M10,-3 L20,10 L17,15 L22,19 L{gap},48 Q10,24 10,-3Z", lapel)
-    return {Slot.TOP: join(paired(cel, panel, colour, details), lapels)}
+    return {Slot.TOP: paired(cel, panel, colour, details), Slot.LAPEL: lapels}
 
 
 def on_top(*parts):

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 from kit.palette import mix, shade
 from kit.svg import blot, place
-from kit.women.pen import cel, mirrored, stroke, warp
+from kit.women.pen import cel, mirrored, shadow, stroke, warp
 
 FACE = (
     "M-54,-20 C-56,0 -55,18 -48,32 C-40,47 -20,59 -6,61 C12,60 38,48 49,30 C55,18 57,0 56,-20"
@@ -96,7 +96,7 @@ class Hair:
 
             return warp(path, move)
 
-        nape = blot(blown(UNDERSIDE), shade(self.colour, 0.32))
+        nape = blot(blown(UNDERSIDE), shadow(shadow(self.colour)))
         strands = stroke(blown(STRANDS.get(self.back, "")), self._deep, 1.6 if fine else 2.6)
         return "".join(cel(blown(path), self.colour, nape + strands, depth=9) for path in BACKS[self.back])
 

@@ -3,6 +3,7 @@
 from dataclasses import dataclass
 
 from kit.women.pen import Point
+from kit.women.tackle import baited_rod
 
 GROUND = 266
 ANKLE = GROUND - 23
@@ -64,13 +65,13 @@ OTHER_STEP = Pose(
     carries=True,
 )
 REACH = Pose(
-    (Arm((-62, 40), (-102, 48), "fist"), Arm((-10, 54), (-60, 56), "fist")),
+    (Arm((-54, 52), (-84, 34), "fist", holds=baited_rod((-44, -108), (-4, -84))), Arm((4, 62), (-44, 64), "fist")),
     (Leg((-40, 168), (-54, ANKLE)), Leg((16, 174), (46, ANKLE))),
     lean=-3,
     wind=-8,
 )
 HEAVE = Pose(
-    (Arm((-48, 54), (-80, 44), "fist"), Arm((24, 66), (-30, 58), "fist")),
+    (Arm((-52, 50), (-76, 22), "fist", holds=baited_rod((-54, -112), (8, -124))), Arm((18, 66), (-30, 62), "fist")),
     (Leg((-62, 164), (-88, ANKLE - 4), 20), Leg((-18, 170), (12, ANKLE))),
     lean=13,
     wind=20,
