@@ -118,8 +118,10 @@ def costume_cell():
 
 
 def chosen_mark(size, words):
+    """Its gold warms the cell under it, which the game has greyed."""
     w, h = size
     return join(
+        slab(4, 4, w - 8, h - 8, GOLD, 22, opacity=0.2),
         rect(4, 4, w - 8, h - 8, 22, None, PLUM, 8),
         rect(5, 5, w - 10, h - 10, 21, None, GOLD, 5),
         box(0, 0, 104, 32, 15, GOLD, width=3),
@@ -180,12 +182,12 @@ def drawings():
     yield "flame_equip_scroll_skill", SHELF, shelf(tint(VIOLET, 0.4))
 
     yield "flame_equip_costume", COSTUME_CELL, costume_cell()
-    yield "flame_equip_costume_off", COSTUME_CELL, rect(0, 0, *COSTUME_CELL, 26, GRAPE, None, opacity=0.3)
+    yield "flame_equip_costume_off", COSTUME_CELL, rect(0, 0, *COSTUME_CELL, 26, WHITE, None, opacity=0.2)
     yield "flame_equip_costume_now", COSTUME_CELL, chosen_mark(COSTUME_CELL, "着用中")
     yield "flame_equip_costume_shop", COSTUME_CELL, shop_cell(COSTUME_CELL, "新しい服を買いに")
     yield "flame_equip_costume_cleaning", (200, 70), cleaning_button()
 
-    yield "flame_equip_skill_off", SKILL_CELL, rect(0, 0, *SKILL_CELL, 26, GRAPE, None, opacity=0.4)
+    yield "flame_equip_skill_off", SKILL_CELL, rect(0, 0, *SKILL_CELL, 26, WHITE, None, opacity=0.2)
     yield "flame_equip_skill_now", SKILL_CELL, chosen_mark(SKILL_CELL, "セット中")
     yield "flame_equip_skill_shop", SKILL_CELL, shop_cell(SKILL_CELL, "新しい技を買いに")
     yield "flame_skill_set01", SKILL_CELL, skill_slot(150, BLUSH, ROSE)

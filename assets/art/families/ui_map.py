@@ -35,9 +35,9 @@ from kit.svg import (
     both_sides,
     circle,
     fade,
+    filled,
     heart,
     join,
-    line,
     mirror,
     path,
     place,
@@ -68,10 +68,17 @@ def stage_card():
 
 
 def stage_lock():
+    """Only the stage's name shows through."""
     w, h = CARD
-    hatching = stripes(0, 0, w, h, 28, PLUM, opacity=0.22)
-    cover = fade(0.8, box(0, 0, w, h, 20, GRAPE, hatching, width=3.5))
-    return place(*CARD_CORNER, cover, place(w / 2, h / 2 - 2, icons.padlock(), scale=0.66))
+    pale = tint(VIOLET, 0.62)
+    shutter = [slab(0, 38, w, h, pale), stripes(0, 38, w, h, 28, WHITE, opacity=0.2), slab(0, 100, w, h, GRAPE)]
+    return place(
+        *CARD_CORNER,
+        slab(2, 2, w - 4, h - 4, pale, 20, opacity=0.45),
+        box(0, 0, w, h, 20, "none", shutter, rect(5, 5, w - 10, h - 10, 17, None, GRAPE, 8), width=3.5),
+        place(w / 2, 68, icons.padlock(), scale=0.54),
+        text("ひとつ前の★3つでOPEN", w / 2, 115, 14, WHITE),
+    )
 
 
 def next_arrow(colour, face):
@@ -84,14 +91,15 @@ def small_button(colour, icon):
 
 
 def present():
-    """A gift whose label takes the game's amount or countdown at y 80."""
-    loop = path("M90 34C72 -2 36 4 48 26Q60 38 90 34Z", GOLD) + path("M78 29L62 21", width=3)
-    band = rect(77, 30, 26, 120, 0, GOLD, width=3)
+    """A gift whose label takes the game's amount or countdown at y 80. Pale, so that greyed it turns to silver."""
+    loop = path("M90 34C72 -2 36 4 48 26Q60 38 90 34Z", ROSE) + path("M78 29L62 21", width=3)
+    band = rect(77, 30, 26, 120, 0, ROSE, width=3)
+    paper = [dots(18, 64, 144, 80, 22, 4, WHITE), slab(146, 52, 16, 92, shade(GOLD, 0.12))]
     return join(
-        box(18, 52, 144, 92, 12, PINK, dots(18, 64, 144, 80, 22, 3.5, CANDY), slab(146, 52, 16, 92, shade(PINK)), band),
+        box(18, 52, 144, 92, 12, GOLD, paper, band),
         both_sides(90, loop),
-        box(10, 32, 160, 28, 9, ROSE, band),
-        rect(79, 21, 22, 18, 7, BUTTER),
+        box(10, 32, 160, 28, 9, tint(GOLD, 0.3), band),
+        rect(79, 21, 22, 18, 7, CANDY),
         box(8, 63, 164, 35, 17, WHITE, width=3.5),
         label("プレゼント", 90, 120, 22),
         glints([(18, 16, 11), (160, 14, 9)], GOLD, PLUM),
@@ -137,19 +145,21 @@ def mission_tab(words, colour, selected):
 
 
 def mission_row(colour, paper, words):
-    """The game's white text stands on the coloured part, its progress and reward on the pale part below."""
+    """The game's white text stands on the coloured part; its progress and reward on the pale part about it."""
     w, h = MISSION_ROW
-    band = [
-        wash(0, 0, w, 76, tint(colour, 0.25), colour),
-        stripes(0, 0, w, 76, 36, WHITE, opacity=0.14),
-        line([(0, 77), (w, 77)], WHITE, 3),
-    ]
+    outline = "M-4 -4H374Q352 0 348 24L340 58Q336 79 314 79H-4Z"
+    band = [wash(0, 0, w, 80, tint(colour, 0.25), colour), stripes(0, 0, w, 80, 36, WHITE, opacity=0.14)]
     return join(
-        box(0, 0, w, h, 16, paper, band, width=3),
+        box(0, 0, w, h, 16, paper, filled(outline, colour, band, stroke=WHITE, width=3), width=3),
         box(16, 10, 124, 23, 12, shade(colour, 0.35), stroke=None),
         place(31, 21, icons.shiny_star(), scale=0.17),
         text(words, 86, 21, 15, WHITE),
     )
+
+
+def reward_caption():
+    """Where the button will cover it."""
+    return place(394, 58, icons.coin(), scale=0.3) + text("報酬", 413, 58, 19, GRAPE, anchor="start")
 
 
 def done_stamp():
@@ -163,7 +173,7 @@ def mission_drawings():
     for number, words, colour in ((1, "達成ずみ", DEEP_TEAL), (2, "挑戦中", DEEP_PINK)):
         yield f"btn_mission_tab{number:02}_on", MISSION_TAB, mission_tab(words, colour, selected=True)
         yield f"btn_mission_tab{number:02}_off", MISSION_TAB, mission_tab(words, colour, selected=False)
-    yield "flame_mission_todo", MISSION_ROW, mission_row(tint(VIOLET, 0.2), CREAM, "MISSION")
+    yield "flame_mission_todo", MISSION_ROW, mission_row(tint(VIOLET, 0.2), CREAM, "MISSION") + reward_caption()
     thanks = text("報酬は受け取りずみ", 26, 98, 19, shade(TEAL, 0.35), anchor="start")
     yield "flame_mission_done", MISSION_ROW, mission_row(TEAL, tint(MINT), "COMPLETE") + thanks
     yield "btn_mission_get", (120, 64), captioned_button((120, 64), ORANGE, "受け取る", 24, radius=20)

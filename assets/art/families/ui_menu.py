@@ -4,7 +4,7 @@ Menu screens slide past one another a screen's width apart, so what spans them h
 """
 
 from kit import icons
-from kit.flourishes import glints
+from kit.flourishes import glints, puffs
 from kit.lettering import label, text
 from kit.palette import (
     BLUSH,
@@ -13,7 +13,6 @@ from kit.palette import (
     CREAM,
     DEEP_TEAL,
     GOLD,
-    GRAPE,
     ICE,
     LILAC,
     MINT,
@@ -30,12 +29,16 @@ from kit.palette import (
     tint,
 )
 from kit.picture import LOOSE, MIDDLE, SCREEN, WIDTH, on_sheet
-from kit.svg import circle, heart, join, line, path, place, rays, slab, sparkle, wash
+from kit.places.buildings import skyline
+from kit.places.forms import garland
+from kit.svg import circle, clip, fade, heart, join, path, place, rays, slab, sparkle, wash
 from kit.widgets import box, button, dots, new_badge, ribbon, round_button, stripes, switch, valance
 
 TOP_BAR = (WIDTH, 72)
 BOTTOM_BAR = (WIDTH, 250)
 SCREEN_BUTTON = (152, 120)
+INK = "#2c102a"
+"""Darker than plum: the warning that the game writes on it is pure red."""
 LIST_TOP = 246
 """Where the lists are cut off. The heading's backdrop ends here, so they seem to slide under it."""
 
@@ -67,9 +70,7 @@ def top_bar():
 def status_plate(left, right, icon, caption):
     """Dark, under the game's yellow number at y 38."""
     return join(
-        box(
-            left + 8, 17, right - left - 8, 42, 21, PLUM, slab(left, 50, right - left, 9, GRAPE), stroke=CANDY, width=2
-        ),
+        box(left + 8, 17, right - left - 8, 42, 21, INK, slab(left, 52, right - left, 7, PLUM), stroke=CANDY, width=2),
         place(left + 22, 35, icon, scale=0.52),
         text(caption, left + 52, 38, 14, CANDY, anchor="start"),
     )
@@ -81,12 +82,20 @@ def plus_button():
 
 
 def bottom_bar():
+    """The town along its foot is where a phone shows its banner."""
+    hung = (WHITE, BUTTER, MINT, LILAC)
+
+    def pennant(index):
+        return heart(0, 10, 8, hung[index % len(hung)], None)
+
     return join(
-        wash(0, 0, WIDTH, 250, ROSE, PINK, shade(PINK, 0.12)),
-        quilt(288, 48, WHITE, opacity=0.22),
+        wash(0, 0, WIDTH, 250, ROSE, PINK, PINK, CANDY),
+        clip(slab(0, 0, WIDTH, 148, WHITE), quilt(288, 48, WHITE, opacity=0.22)),
+        fade(0.75, skyline(250, PETAL, WHITE, 62)),
+        puffs([(x, 262 - x % 3 * 3, 26) for x in range(0, WIDTH + 40, 41)], WHITE, WHITE, outline=None),
+        fade(0.9, (garland(x, x + 160, 148, 12, 4, pennant) for x in range(0, WIDTH, 160))),
         valance(0, 0, WIDTH, 11, 18, WHITE),
         slab(0, 0, WIDTH, 4, PLUM),
-        line([(0, 149), (WIDTH, 149)], WHITE, 4, stroke_dasharray="0.01 12", opacity=0.8),
     )
 
 

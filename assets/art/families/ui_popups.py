@@ -1,6 +1,7 @@
 """The common windows, their overlays and their buttons."""
 
 from kit import icons
+from kit.flourishes import glints
 from kit.lettering import label, text
 from kit.palette import (
     BLUSH,
@@ -10,7 +11,11 @@ from kit.palette import (
     DEEP_PINK,
     DEEP_TEAL,
     DEEP_VIOLET,
+    GOLD,
     ICE,
+    LILAC,
+    MAUVE,
+    MINT,
     ORANGE,
     PETAL,
     PINK,
@@ -19,7 +24,7 @@ from kit.palette import (
     WHITE,
 )
 from kit.picture import on_sheet
-from kit.svg import both_sides, circle, heart, join, place, polygon, rays, slab
+from kit.svg import both_sides, circle, heart, join, path, place, polygon, rays, slab
 from kit.widgets import box, button, captioned_button, price_panel, ribbon, round_button, switch, valance, window
 
 SMALL = (512, 270)
@@ -44,7 +49,28 @@ def blank_button(size, margin, colour):
 
 
 def music_switch(on):
-    return text("♪", 106, 56, 30, WHITE) + switch(250, 21, 144, 52, on)
+    """The game writes "BGM" low, at y 56; a small caption above it centres the pair."""
+    return text("♪", 96, 47, 40, WHITE) + text("おんがく", 155, 33, 14, WHITE) + switch(250, 21, 144, 52, on)
+
+
+def washing_line():
+    """Fills the place of a third button, which hides it where there is one."""
+    washing = (icons.dress(colour) for colour in (CANDY, BUTTER, SKY, LILAC))
+    spots = ((157, 478, 8), (223, 484, 3), (289, 484, -3), (355, 478, -8))
+    return join(
+        path("M96 450Q256 474 416 450", None, MAUVE, 3),
+        (place(x, y, dress, scale=0.52, angle=angle) for dress, (x, y, angle) in zip(washing, spots)),
+        both_sides(256, place(96, 474, icons.suds(), scale=0.46)),
+    )
+
+
+def heap_of_gifts():
+    """Above the title of the present's window."""
+    gifts = ((176, 74, 0.5, -12, MINT, PINK), (336, 74, 0.5, 12, LILAC, GOLD), (256, 62, 0.76, 0, PINK, GOLD))
+    return join(
+        both_sides(256, place(116, 82, icons.coin(), scale=0.3, angle=-14), glints([(134, 46, 11), (82, 66, 7)], GOLD)),
+        (place(x, y, icons.gift(paper, band), scale=scale, angle=angle) for x, y, scale, angle, paper, band in gifts),
+    )
 
 
 def pack_row():
@@ -74,8 +100,9 @@ def drawings():
     yield "pop_m", MEDIUM, laced_window(MEDIUM)
     yield "pop_l", LARGE, laced_window(LARGE)
     yield "pop_s_money", SMALL, ribbon(256, 50, 370, 54, CANDY)
-    yield "pop_cleaning02", MEDIUM, price_panel(42, 135, 428, 92)
+    yield "pop_cleaning02", MEDIUM, price_panel(42, 135, 428, 92) + washing_line()
     yield "pop_shop_money02", MEDIUM, price_panel(40, 135, 432, 92)
+    yield "pop_m_present", MEDIUM, heap_of_gifts()
     yield "pop_l_purchase", LARGE, ribbon(291, 68, 340, 62) + label("ポイント購入", 291, 67, 34)
 
     for number, colour in enumerate(BUTTON_COLOURS, 1):

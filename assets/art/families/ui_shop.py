@@ -150,6 +150,7 @@ def profile_window():
         window_header(610, 104, LILAC),
         slab(0, 440, 610, 160, WHITE),
         line([(0, 440), (610, 440)], LILAC, 4),
+        text("タップでとじる", 305, 570, 16, tint(VIOLET, 0.15)),
         spotlight(128, 290, 104, 426, tint(LILAC, 0.5)),
     ]
     # The word stands to the right of where a boss man's flame ends.

@@ -62,6 +62,7 @@ void PickupMoneyPop::initMoney() {
 
 void PickupMoneyPop::initContents() {
     Node* window = getPopup();
+    window->addChild(QJUI::createSprite("pop_m_present.png", {0, 0}, anchor::kBottomLeft), kZTitle);
     window->addChild(
         QJUI::createLabel("男達からのプレゼントを回収しよう", centered(kTitleY), kFontSize, ORG_FONT, color::kBlack),
         kZTitle);
