@@ -18,8 +18,10 @@ std::string manBodyPicture(int id, bool nusi, int pose = 0);
 /// Moods: 0 neutral, 1 put off, 2 interested, 3 smitten, 4 fleeing.
 std::string manHeadPicture(int id, bool nusi, int mood = 0);
 
-/// The flame behind a boss man, frames 1 to 3.
+/// The flame behind a boss man; its frames count from 1.
 std::string nusiFirePicture(int frame = 1);
+inline constexpr int kNusiFireFrames = 3;
+inline constexpr float kNusiFireFrameSeconds = 0.2f;
 
 // The same names without their last number and extension, as `QJBaseChara` takes them.
 

@@ -19,6 +19,11 @@ void onPress(Widget* button, std::function<void()> action);
 /// An amount as the player sees it: "1,200 pt".
 std::string pointsText(int points);
 
+/// In the node's own coordinates: halfway across it, at that height.
+inline Vec2 centeredOn(const Node* node, float y) {
+    return {node->getContentSize().width / 2, y};
+}
+
 /// Adds the popup to the screen and starts its show animation.
 template <class Popup>
 Popup* openPopup(Node* screen, Popup* popup, int z, int tag = Node::kNoTag) {

@@ -83,8 +83,12 @@ COSTUME_INFO wornCostumeInfo() {
     return ParamLoader::getCostumeInfo(gdm()->getEquipCostume());
 }
 
+int remainingStress(int costume) {
+    return ParamLoader::getCostumeInfo(costume).stressMax - gdm()->getCostumeStress(costume);
+}
+
 bool isWornOut(int costume) {
-    return gdm()->getCostumeStress(costume) >= ParamLoader::getCostumeInfo(costume).stressMax;
+    return remainingStress(costume) <= 0;
 }
 
 }  // namespace zivrel

@@ -41,6 +41,9 @@ bool hasAllMenStars(int map, int stage);
 
 COSTUME_INFO wornCostumeInfo();
 
+/// How many more hooks the costume can take.
+int remainingStress(int costume);
+
 /// Whether the costume's stress has reached its capacity, so that it needs cleaning before she can fish in it.
 bool isWornOut(int costume);
 

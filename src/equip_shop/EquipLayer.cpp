@@ -9,6 +9,7 @@
 #include "equip_shop/equip/EquipStatusPanel.h"
 #include "equip_shop/equip/EquipeSkillInfoPop.h"
 #include "fishing/FishingCleanPop.h"
+#include "menu/TutorialPop.h"
 #include "toolkit/ParticleController.h"
 
 namespace zivrel {
@@ -40,14 +41,13 @@ enum Depth {
     kZPopup = 200,
 };
 
-constexpr int kTutorial = 5;
-
 // Places, with x counted from the middle of the screen.
 constexpr Vec2 kStatusPlace{-130, 767};
 constexpr Vec2 kFirstSmallSlotPlace{-242, 578};
 constexpr Vec2 kChangeEffectPlace{160, 675};
 constexpr Vec2 kSlotGuidePlace{0, 550};
 constexpr float kSmallSlotPitch = 134;
+constexpr Color kEmptySlotColor{205, 205, 205};
 
 constexpr Vec2 kListAway{0, -600};
 constexpr float kListOutSeconds = 0.2f;
@@ -70,7 +70,7 @@ Node* createSmallSlot(int slot) {
         return icon;
     }
     Sprite* empty = QJUI::createSprite("flame_skill_set02.png", position, anchor::kCenter);
-    empty->addChild(createText(format("技{}", slot), {60, 50}, 35, {205, 205, 205}));
+    empty->addChild(createText(slotCaption(slot), {60, 50}, 35, kEmptySlotColor));
     return empty;
 }
 
@@ -90,13 +90,10 @@ void EquipLayer::init(int tab) {
     tabType_ = tab == kSkillTab ? kSkillTab : kCostumeTab;
     initCustomEvent();
     initBackLayer();
-    addChild(QJUI::createSprite("bg_equip02.png", fromBottomCenter({}), anchor::kBottom), kZPodium);
     initTitle("title_equip.png", kTagTitle);
     initMenu(QJUI::createButtonEquipCostume, QJUI::createButtonEquipSkill, kTagCostumeTab);
-    chara_ = addChild(EquipChara::create(), kZChara, kTagChara);
-    status_ = addChild(EquipStatusPanel::create(), kZStatus, kTagStatus);
-    status_->setPosition(fromBottomCenter(kStatusPlace));
-    status_->setStatus(gdm()->getEquipCostume());
+    initChara();
+    initStatus();
     initSkillIcon();
     initScrollView();
 }
@@ -108,7 +105,22 @@ void EquipLayer::initCustomEvent() {
     listen(CUSTOM_EVENT_EQUIP_UPDATE_SKILL_SCROLL, [this] { updateScrollIconSkillEnabled(); });
     listen(CUSTOM_EVENT_EQUIP_UPDATE_CLEANING_SCROLL, [this] { updateScrollIconCostumeCleaning(); });
     listen(CUSTOM_EVENT_EQUIP_CLEANING_POP_SHOW, [this](const Value& id) { showCleaningPop(id.asInt()); });
-    listen(CUSTOM_EVENT_EQUIP_SKILL_INFO_SHOW, [this](const Value& id) { showSkillInfoPop(id.asInt()); });
+    listen(CUSTOM_EVENT_EQUIP_SKILL_INFO_SHOW, [this](const Value& id) { showSkillInfoPopCE(id); });
+}
+
+void EquipLayer::initBackLayer() {
+    TabScreen::initBackLayer();
+    addChild(QJUI::createSprite("bg_equip02.png", fromBottomCenter({}), anchor::kBottom), kZPodium);
+}
+
+void EquipLayer::initChara() {
+    chara_ = addChild(EquipChara::create(), kZChara, kTagChara);
+}
+
+void EquipLayer::initStatus() {
+    status_ = addChild(EquipStatusPanel::create(), kZStatus, kTagStatus);
+    status_->setPosition(fromBottomCenter(kStatusPlace));
+    status_->setStatus(gdm()->getEquipCostume());
 }
 
 void EquipLayer::initSkillIcon() {
@@ -138,7 +150,7 @@ void EquipLayer::setReplaceSceneDidFinish() {
         changeScrollView(kSkillTab, kCostumeTab);
     }
     setMainMenuEnabled(true);
-    checkShowTutorial(kTutorial);
+    checkShowTutorial(tutorial::kCostumes);
 }
 
 // Tabs.
@@ -182,7 +194,7 @@ EquipScrollview* EquipLayer::listOf(int tab) const {
 void EquipLayer::setCostume(int costume) {
     wearCostume(costume);
     costumeList_->setIconEnabled(false);
-    ParticleController::changeCostume(this, fromBottomCenter(kChangeEffectPlace), kZChangeEffect);
+    changeCosEffect();
     gam()->seEquipCostume();
 
     runAction(sequence(delay(kCostumeSwapDelay), [this, costume] {
@@ -190,6 +202,10 @@ void EquipLayer::setCostume(int costume) {
         chara_->changeCostume(costume);
     }));
     runAction(sequence(delay(kCostumeLockSeconds), [this] { costumeList_->setIconEnabled(true); }));
+}
+
+void EquipLayer::changeCosEffect() {
+    ParticleController::changeCostume(this, fromBottomCenter(kChangeEffectPlace), kZChangeEffect);
 }
 
 void EquipLayer::updateScrollIconCostumeCleaning() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equip_shop/common/TabScreen.h"
+#include "equip_shop/common/Wardrobe.h"
 
 namespace zivrel {
 
@@ -30,6 +31,9 @@ protected:
 
 private:
     void initCustomEvent();
+    void initBackLayer();
+    void initChara();
+    void initStatus();
     void initSkillIcon();
     void initScrollView();
 
@@ -41,6 +45,7 @@ private:
     EquipScrollview* listOf(int tab) const;
 
     void setCostume(int costume);
+    void changeCosEffect();
     void updateScrollIconCostumeCleaning();
     void showCleaningPop(int costume);
 
@@ -51,9 +56,10 @@ private:
     void skillIconDrag(int skill, int cell);
     void updateScrollIconSkillEnabled();
     void updateSkillIcon();
+    void showSkillInfoPopCE(const Value& skill) { showSkillInfoPop(skill.asInt()); }
     void showSkillInfoPop(int skill);
 
-    int tabType_ = 1;
+    int tabType_ = kCostumeTab;
     bool isScrollChanging_ = false;
     bool isSkillDragging_ = false;
 

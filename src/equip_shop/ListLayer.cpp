@@ -34,14 +34,22 @@ bool ListLayer::init() {
     initBackLayer();
     initTitle("title_list.png", kTagTitle);
     initMenu(QJUI::createButtonListNormal, QJUI::createButtonListNusi, kTagNormalTab);
-    initScrollView(createGrid(ListScrollView::Type::Normal), createGrid(ListScrollView::Type::Nusi), kTagHolder, true);
+    initScrollView(initNormalScrollView(), initNusiScrollView(), kTagHolder, true);
     chechShowNew();
     return true;
 }
 
 void ListLayer::initCustomEvent() {
-    listen(CUSTOM_EVENT_LISTPOP_SHOW, [this](const Value& id) { showPopup(id.asInt(), false); });
-    listen(CUSTOM_EVENT_LISTPOP_SHOW_NUSI, [this](const Value& id) { showPopup(id.asInt(), true); });
+    listen(CUSTOM_EVENT_LISTPOP_SHOW, [this](const Value& id) { showNormalPopup(id); });
+    listen(CUSTOM_EVENT_LISTPOP_SHOW_NUSI, [this](const Value& id) { showNusiPopup(id); });
+}
+
+Node* ListLayer::initNormalScrollView() {
+    return createGrid(ListScrollView::Type::Normal);
+}
+
+Node* ListLayer::initNusiScrollView() {
+    return createGrid(ListScrollView::Type::Nusi);
 }
 
 void ListLayer::setReplaceSceneDidFinish() {
@@ -50,8 +58,24 @@ void ListLayer::setReplaceSceneDidFinish() {
 }
 
 void ListLayer::chechShowNew() {
-    setNewBadge(tabButton(true), kTabBadge, anyoneIsNew(false));
-    setNewBadge(tabButton(false), kTabBadge, anyoneIsNew(true));
+    anyoneIsNew(false) ? showNewNormal() : removeNewNormal();
+    anyoneIsNew(true) ? showNewNusi() : removeNewNusi();
+}
+
+void ListLayer::showNewNormal() {
+    showNewBadge(leftTab(), kTabBadge);
+}
+
+void ListLayer::removeNewNormal() {
+    removeNewBadge(leftTab(), kTabBadge);
+}
+
+void ListLayer::showNewNusi() {
+    showNewBadge(rightTab(), kTabBadge);
+}
+
+void ListLayer::removeNewNusi() {
+    removeNewBadge(rightTab(), kTabBadge);
 }
 
 void ListLayer::showPopup(int id, bool nusi) {

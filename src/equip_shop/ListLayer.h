@@ -12,9 +12,24 @@ public:
     void setReplaceScenePreStart() {}
     void setReplaceSceneDidFinish();
 
+    // A change of tab sets both again.
+
+    void normalScrollViewVisibled(bool visible) { setGridVisible(true, visible); }
+    void nusiScrollViewVisibled(bool visible) { setGridVisible(false, visible); }
+
 private:
     void initCustomEvent();
+    static Node* initNormalScrollView();
+    static Node* initNusiScrollView();
+
     void chechShowNew();
+    void showNewNormal();
+    void removeNewNormal();
+    void showNewNusi();
+    void removeNewNusi();
+
+    void showNormalPopup(const Value& id) { showPopup(id.asInt(), false); }
+    void showNusiPopup(const Value& id) { showPopup(id.asInt(), true); }
     void showPopup(int id, bool nusi);
 };
 

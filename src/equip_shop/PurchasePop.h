@@ -19,16 +19,22 @@ public:
 
 private:
     void initPopup();
-    void initPack(int index);
+    void initMenu();
+    void initContents();
     void initCustomEvent();
     void checkGetItemPrice();
     void updatePrice();
     void updatePriceError();
+    void callbackIapEndRequestPrice() { updatePrice(); }
+
+    /// False, with a message, when the pack would not fit under the cap.
+    static bool checkItemMax(int index);
     void setEffectInIAP();
     void hideEffectInIAP();
     void callbackIapEndPurchase(int status);
 
     std::vector<Button*> buttons_;
+    std::vector<Node*> rows_;
     std::vector<Label*> prices_;
     Node* overlay_ = nullptr;
 };

@@ -7,7 +7,8 @@
 #include "equip_shop/shop/ShopMoneyPop.h"
 #include "equip_shop/shop/ShopScrollView.h"
 #include "equip_shop/shop/ShopSkillPopup.h"
-#include "toolkit/MessagePop.h"
+#include "menu/TutorialPop.h"
+#include "platform/RewardedVideo.h"
 
 namespace zivrel {
 namespace {
@@ -18,8 +19,6 @@ enum Tag { kTagCostumeTab = 1, kTagTitle = 4, kTagHolder = 7, kTagCostumePopup =
 enum Depth { kZPopup = 500, kZThanks = 600 };
 
 constexpr BadgePlace kTabBadge{.position = {188, 59}, .scale = 0.65f, .z = 1, .tag = 13};
-constexpr int kTutorial = 6;
-constexpr float kThanksDelay = 0.5f;
 
 ShopScrollView* createGrid(Kind kind) {
     auto* grid = ShopScrollView::create();
@@ -34,17 +33,20 @@ void ShopLayer::init(int tab) {
     initBackLayer();
     initTitle("title_shop.png", kTagTitle);
     initMenu(QJUI::createButtonShopCostume, QJUI::createButtonShopSkill, kTagCostumeTab);
+
+    const bool isCostumeTab = tab == kCostumeTab;
     costumeGrid_ = createGrid(Kind::Costume);
     skillGrid_ = createGrid(Kind::Skill);
-    initScrollView(costumeGrid_, skillGrid_, kTagHolder, tab == kCostumeTab);
+    initScrollView(costumeGrid_, skillGrid_, kTagHolder, isCostumeTab);
 }
 
 void ShopLayer::initCustomEvent() {
-    for (const Kind kind : {Kind::Costume, Kind::Skill}) {
-        listen(ShopItem::showEvent(kind), [this, kind](const Value& id) { showItemPopup({kind, id.asInt()}); });
-        listen(ShopItem::purchaseEvent(kind), [this, kind](const Value& id) { setPurchase({kind, id.asInt()}); });
-        listen(ShopItem::tooDearEvent(kind), [this, kind](const Value& id) { showMoneyPopup({kind, id.asInt()}); });
-    }
+    listen(CUSTOM_EVENT_SHOP_COSTUMEPOP_SHOW, [this](const Value& id) { showCostumePopup(id); });
+    listen(CUSTOM_EVENT_SHOP_SKILLPOP_SHOW, [this](const Value& id) { showSkillPopup(id); });
+    listen(CUSTOM_EVENT_SHOP_COSTUME_PURCHASED, [this](const Value& id) { setPurchaseCostume(id); });
+    listen(CUSTOM_EVENT_SHOP_SKILL_PURCHASED, [this](const Value& id) { setPurchaseSkill(id); });
+    listen(CUSTOM_EVENT_SHOP_COSMONEYPOP_SHOW, [this](const Value& id) { showCostumeMoneyPopup(id); });
+    listen(CUSTOM_EVENT_SHOP_SKILLMONEYPOP_SHOW, [this](const Value& id) { showSkillMoneyPopup(id); });
 }
 
 void ShopLayer::setReplaceScenePreStart() {
@@ -54,42 +56,64 @@ void ShopLayer::setReplaceScenePreStart() {
 void ShopLayer::setReplaceSceneDidFinish() {
     gam()->voiceMenuShop();
     setMainMenuEnabled(true);
-    checkShowTutorial(kTutorial);
+    checkShowTutorial(tutorial::kShop);
 }
 
 void ShopLayer::chechShowNew() {
-    setNewBadge(tabButton(true), kTabBadge, ShopItem::anyIsNew(Kind::Costume));
-    setNewBadge(tabButton(false), kTabBadge, ShopItem::anyIsNew(Kind::Skill));
+    ShopItem::anyIsNew(Kind::Costume) ? showNewConstume() : removeNewConstume();
+    ShopItem::anyIsNew(Kind::Skill) ? showNewSkill() : removeNewSkill();
 }
 
-void ShopLayer::showItemPopup(ShopItem item) {
+void ShopLayer::showNewConstume() {
+    showNewBadge(leftTab(), kTabBadge);
+}
+
+void ShopLayer::removeNewConstume() {
+    removeNewBadge(leftTab(), kTabBadge);
+}
+
+void ShopLayer::showNewSkill() {
+    showNewBadge(rightTab(), kTabBadge);
+}
+
+void ShopLayer::removeNewSkill() {
+    removeNewBadge(rightTab(), kTabBadge);
+}
+
+void ShopLayer::showCostumePopup(const Value& id) {
+    showItemPopup(ShopCostumePopup::create(), id.asInt(), kTagCostumePopup);
+}
+
+void ShopLayer::showSkillPopup(const Value& id) {
+    showItemPopup(ShopSkillPopup::create(), id.asInt(), kTagSkillPopup);
+}
+
+void ShopLayer::showItemPopup(ShopItemPopup* popup, int id, int tag) {
     chechShowNew();
-    const bool isCostume = item.kind == Kind::Costume;
-    ShopItemPopup* popup =
-        isCostume ? static_cast<ShopItemPopup*>(ShopCostumePopup::create()) : ShopSkillPopup::create();
-    popup->init(item.id);
-    openPopup(this, popup, kZPopup, isCostume ? kTagCostumePopup : kTagSkillPopup);
+    popup->init(id);
+    openPopup(this, popup, kZPopup, tag);
 }
 
-void ShopLayer::showMoneyPopup(ShopItem item) {
+void ShopLayer::showMoneyPopup(bool isCostume, int id) {
     auto* popup = ShopMoneyPop::create();
-    popup->init(item.kind == Kind::Costume, item.id);
-    popup->addRewardListener(
-        [this](int reward) { runAction(sequence(delay(kThanksDelay), [this, reward] { showVideoThanks(reward); })); });
+    popup->init(isCostume, id);
+    popup->addRewardListener([this](int reward) { RewardedVideo::thank(this, reward, kZThanks); });
     openPopup(this, popup, kZPopup, kTagMoneyPopup);
 }
 
-void ShopLayer::showVideoThanks(int reward) {
-    auto* message = MessagePop::create();
-    message->init(format("動画視聴ありがとうございます\n{}ゲットしました！", pointsText(reward)));
-    openPopup(this, message, kZThanks);
+void ShopLayer::setPurchaseCostume(const Value& id) {
+    setPuchaseCostumeUpdateDB(id.asInt());
+    showPurchased(costumeGrid_, id.asInt());
 }
 
-void ShopLayer::setPurchase(ShopItem item) {
-    item.purchase();
-    ShopScrollView* grid = item.kind == Kind::Costume ? costumeGrid_ : skillGrid_;
-    grid->setPuchased(item.id);
-    grid->setUnlock(item.id + 1);
+void ShopLayer::setPurchaseSkill(const Value& id) {
+    setPuchaseSkillUpdateDB(id.asInt());
+    showPurchased(skillGrid_, id.asInt());
+}
+
+void ShopLayer::showPurchased(ShopScrollView* grid, int id) {
+    grid->setPuchased(id);
+    grid->setUnlock(id + 1);
     dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
 }
 

@@ -14,8 +14,6 @@ constexpr float kNusiScale = 0.8f;
 constexpr int kFireZ = 1;
 constexpr int kFireTag = 10;
 constexpr int kFirstFireFrame = 1;
-constexpr int kFireFrames = 3;
-constexpr float kFireFrameSeconds = 0.2f;
 
 /// The flame covers his side tiles, and whoever stands there has to show through.
 constexpr int kFireOpacity = 140;
@@ -58,7 +56,7 @@ void FishingCharaEnemy::initChara(int id) {
 }
 
 void FishingCharaEnemy::initFire() {
-    const int fire = setChara(this, kNusiFireBase, {}, anchor::kBottom, kFireFrames, kFireFrameSeconds, kFireZ,
+    const int fire = setChara(this, kNusiFireBase, {}, anchor::kBottom, kNusiFireFrames, kNusiFireFrameSeconds, kFireZ,
                               kFireTag, kNusiScale, kFirstFireFrame);
     getChara(fire)->setOpacity(kFireOpacity);
     startAnime(fire);

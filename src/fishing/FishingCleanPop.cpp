@@ -54,10 +54,6 @@ ScreenEvents screenEvents(bool fromFishing) {
             CUSTOM_EVENT_MAINMENU_UPDATE_MONEY, CUSTOM_EVENT_EQUIP_UPDATE_CLEANING_SCROLL};
 }
 
-Vec2 centerAt(const Node* window, float y) {
-    return {window->getContentSize().width / 2, y};
-}
-
 }  // namespace
 
 bool FishingCleanPop::init() {
@@ -88,12 +84,12 @@ void FishingCleanPop::initMenu() {
     close->onClick([this] { startClosePopup(); });
     buttons_.push_back(close);
 
-    mainButton_ = addButton(QJUI::createButtonPop01(centerAt(window, kMainButtonY), ""), kTagMainButton,
+    mainButton_ = addButton(QJUI::createButtonPop01(centeredOn(window, kMainButtonY), ""), kTagMainButton,
                             &FishingCleanPop::pressMain);
-    addButton(QJUI::createButtonPop02(centerAt(window, kMovieButtonY), "動画を見てクリーニング"), kTagMovieButton,
+    addButton(QJUI::createButtonPop02(centeredOn(window, kMovieButtonY), "動画を見てクリーニング"), kTagMovieButton,
               &FishingCleanPop::pressMovie);
     if (fromFishing_) {
-        addButton(QJUI::createButtonPop03(centerAt(window, kChangeButtonY), "別の服に着替える"), kTagChangeButton,
+        addButton(QJUI::createButtonPop03(centeredOn(window, kChangeButtonY), "別の服に着替える"), kTagChangeButton,
                   &FishingCleanPop::pressChangeClothes);
     }
     updateMenu();
@@ -106,7 +102,7 @@ Button* FishingCleanPop::addButton(Button* button, int tag, void (FishingCleanPo
 
 void FishingCleanPop::initTitle() {
     Label* title = QJUI::createLabel("服がボロボロ！\nクリーニングに出すか\n違う服に着替えましょう",
-                                     centerAt(getPopup(), kTitleY), kTitleFontSize, ORG_FONT, color::kBlack);
+                                     centeredOn(getPopup(), kTitleY), kTitleFontSize, ORG_FONT, color::kBlack);
     getPopup()->addChild(title, kZContent, kTagTitle);
 }
 
@@ -131,6 +127,10 @@ void FishingCleanPop::initCustomEvent() {
 
 void FishingCleanPop::setMenuEnabled(bool enabled) {
     for (Button* button : buttons_) button->setEnabled(enabled);
+}
+
+void FishingCleanPop::setMainMenuEnabled(bool enabled) const {
+    if (!fromFishing_) dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, enabled);
 }
 
 void FishingCleanPop::updateMenu() {
@@ -188,8 +188,9 @@ void FishingCleanPop::pressChangeClothes() {
 
 void FishingCleanPop::cleaning(bool paid) {
     gam()->seCleaning();
-    ParticleController::cleaning(getPopup(), centerAt(getPopup(), kBubblesY), kZBubbles, kBubblesScale);
+    ParticleController::cleaning(getPopup(), centeredOn(getPopup(), kBubblesY), kZBubbles, kBubblesScale);
     setMenuEnabled(false);
+    setMainMenuEnabled(false);
     runAction(sequence(delay(kCleaningSeconds), [this, paid] { endCleaning(paid); }));
 }
 
@@ -201,6 +202,7 @@ void FishingCleanPop::endCleaning(bool paid) {
     const ScreenEvents events = screenEvents(fromFishing_);
     for (const char* event : {events.updateStress, events.updateMoney, events.cleaned}) dispatchEvent(event);
     gdm()->saveDataAll();
+    setMainMenuEnabled(true);
     startClosePopup();
 }
 

@@ -25,6 +25,9 @@ private:
     Label* addAmountRow(const std::string& caption, int amount, float y, Color color, int captionTag, int amountTag);
 
     void setMenuEnabled(bool enabled);
+
+    /// Over the equipment screen the status bar lies above this popup, and leaving by it would drop a cleaning.
+    void setMainMenuEnabled(bool enabled) const;
     void updateMenu();
     void updateMoney();
     void updatepurchase();

@@ -20,9 +20,6 @@ constexpr float kSpinDegrees = 3 * 360;
 constexpr float kSpinSeconds = 0.9f;
 constexpr float kHoldSeconds = 1;
 
-constexpr int kFireFrames = 3;
-constexpr float kFireFrameSeconds = 0.2f;
-
 }  // namespace
 
 bool FishingEffect::init() {
@@ -62,7 +59,7 @@ void FishingEffect::showHitChara(int manId, bool nusi) {
 void FishingEffect::initFire() {
     fire_ = QJUI::createSprite(nusiFirePicture(), {portrait_->getContentSize().width / 2, 0}, anchor::kBottom);
     portrait_->addChild(fire_, kZFire, kTagFire);
-    startFireAnime(kFireFrameSeconds);
+    startFireAnime(kNusiFireFrameSeconds);
 }
 
 void FishingEffect::startFireAnime(float interval) {
@@ -76,7 +73,7 @@ void FishingEffect::stopFireAnime() {
 }
 
 void FishingEffect::updateFire() {
-    fireFrame_ = fireFrame_ % kFireFrames + 1;
+    fireFrame_ = fireFrame_ % kNusiFireFrames + 1;
     QJUtil::replaceSprite(fire_, nusiFirePicture(fireFrame_));
 }
 

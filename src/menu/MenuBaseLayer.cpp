@@ -159,6 +159,7 @@ void MenuBaseLayer::setMenuSceneType(SceneType screen) {
 void MenuBaseLayer::endSlide() {
     current_.layer->removeFromParent();
     std::exchange(slideShield_, nullptr)->removeFromParent();
+    hideTobirakNow();  // A popup of the old screen could still raise it during the slide.
     current_ = std::exchange(incoming_, {});
     current_.layer->setLocalZOrder(kZCurrent);
     gdm()->saveDataAll();

@@ -181,7 +181,7 @@ void MenuLayer::updateMoney() {
 
 void MenuLayer::updateStress() {
     const int capacity = wornCostumeInfo().stressMax;
-    const int remaining = capacity - gdm()->getCostumeStress(gdm()->getEquipCostume());
+    const int remaining = remainingStress(gdm()->getEquipCostume());
     stressLabel_->setString(format("{}/{}", remaining, capacity));
     updateStressAction(remaining);
 }

@@ -2,13 +2,17 @@
 
 #include <array>
 
+#include "core/Controls.h"
 #include "core/Game.h"
 #include "engine/ui/MessageBox.h"
 #include "platform/AdController.h"
+#include "toolkit/MessagePop.h"
 #include "toolkit/QJUtil.h"
 
 namespace zivrel {
 namespace {
+
+constexpr float kThanksPause = 0.5f;
 
 struct Exchange {
     const char* readyEvent;
@@ -31,11 +35,13 @@ void play(Node* screen, const Exchange& exchange, const RewardedVideo::Handlers&
         logDebug("{}動画視聴完了コールバック受信:[{:d}]", exchange.tracePrefix, watched.asBool());
         screen->stopListening(exchange.completeEvent);  // One video pays once, however often its end is reported.
         gam()->resumeBgm();
+        dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, true);
         if (onEnd) onEnd(watched.asBool());
     });
 
     logDebug("{}動画視聴開始", exchange.tracePrefix);
     gam()->pauseBgm();
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_ENABLED, false);  // A screen that was left would never hear the end.
     if (exchange.startsWait) gdm()->setMovieAdTime(QJUtil::getNowTimeSec());
     if (handlers.onStart) handlers.onStart();
     AdController::showMovie(exchange.completeEvent);
@@ -61,6 +67,14 @@ void RewardedVideo::request(Node* screen, Place place, Handlers handlers) {
         }
     });
     AdController::checkShowMovie(exchange.readyEvent);
+}
+
+void RewardedVideo::thank(Node* screen, int points, int z) {
+    screen->runAction(sequence(delay(kThanksPause), [screen, points, z] {
+        MessagePop* message = MessagePop::create();
+        message->init(format("動画視聴ありがとうございます\n{}ゲットしました！", pointsText(points)));
+        openPopup(screen, message, z);
+    }));
 }
 
 bool RewardedVideo::isWaitOver() {

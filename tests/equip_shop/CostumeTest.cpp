@@ -79,6 +79,21 @@ TEST_F(CostumeTest, ACleaningRefreshesCellPanelAndBarAndLeavesOtherCostumesWornO
     EXPECT_TRUE(shows(cleaningButton() && within(listed(2))));
 }
 
+TEST_F(CostumeTest, TheScreenCannotBeLeftBetweenAVideoAndTheEndOfItsCleaning) {
+    open(SceneType::Equip, [](GameDM& save) { save.setCostumeStress(1, info(1).stressMax); });
+    const Query toMap = withPicture("btn_menu_map.png");
+    press(cleaningButton());
+    tap(withText("動画を見てクリーニング"));
+    press(toMap);
+    game->host().endVideo(true);
+    press(toMap);
+    waitUntilGone(ofClass("FishingCleanPop"));
+    EXPECT_EQ(savedNumber("CostumeStress1"), 0);
+
+    press(toMap);
+    EXPECT_FALSE(shows(ofClass("EquipLayer")));
+}
+
 TEST_F(CostumeTest, TheListOpensAtTheWornCostumeAndASwipePutsNothingOn) {
     open(SceneType::Equip, [](GameDM& save) {
         own(save, MAX_COSTUME);
@@ -92,13 +107,15 @@ TEST_F(CostumeTest, TheListOpensAtTheWornCostumeAndASwipePutsNothingOn) {
     EXPECT_EQ(savedNumber("EquipCostume"), 9);
 }
 
-TEST_F(CostumeTest, AShortListIsCentredAndWhole) {
+TEST_F(CostumeTest, AShortListIsCentredAndOpensAtTheWornCostumeToo) {
     options.width = 852;
-    open(SceneType::Equip, [](GameDM& save) {
-        own(save, 2);
-        save.setEquipCostume(2);
-    });
-    EXPECT_FLOAT_EQ(find(cell(2)).box.center().x, 426);
+    for (const auto& [worn, shift] : {std::pair(1, 0), std::pair(2, -40)}) {
+        open(SceneType::Equip, [costume = worn](GameDM& save) {
+            own(save, 2);
+            save.setEquipCostume(costume);
+        });
+        EXPECT_FLOAT_EQ(find(cell(2)).box.center().x, 426 + shift);
+    }
 }
 
 TEST_F(CostumeTest, EveryCostumeCanBeWornAndFitsItsCellAndThePanel) {

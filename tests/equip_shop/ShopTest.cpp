@@ -109,6 +109,16 @@ TEST_F(ShopTest, ABoughtCostumeIsPaidForOnceAndCanBeWornAtOnce) {
     EXPECT_TRUE(shows(costume(2) && enabled(false)));
 }
 
+TEST_F(ShopTest, LeavingJustAfterAPurchaseKeepsTheItemAndTakesTheGuidePhotoAlong) {
+    openWith(costumePrice(2));
+    press(costume(2));
+    tap(buyButton());
+    wait(0.7);  // The photo is due in the middle of the slide.
+    press(withPicture("btn_menu_list.png"));
+    EXPECT_EQ(savedNumber("GetCostume"), 0b11);
+    EXPECT_FALSE(shows(guidePhoto()));
+}
+
 TEST_F(ShopTest, ABoughtSkillLeadsToTheSlots) {
     openWith(1'000'000);
     press(skillTab());
@@ -167,7 +177,8 @@ TEST_F(ShopTest, AVideoPaysOneCleaningOfTheBestCostumeAndLeadsBackToThePurchase)
     EXPECT_THAT(*find(videoButton()).text, HasSubstr(pointsText(reward)));
     tap(videoButton());
     closePopup();
-    ASSERT_TRUE(shows(tooDear())) << "closing during the video would lose its reward";
+    press(withPicture("btn_menu_map.png"));
+    ASSERT_TRUE(shows(tooDear())) << "closing or leaving during the video would lose its reward";
 
     game->host().endVideo(true);
     EXPECT_FALSE(shows(tooDear()));
@@ -190,6 +201,7 @@ TEST_F(ShopTest, AnAbandonedVideoPaysNothingAndTheNextIsOfferedAfterAQuarterOfAn
     EXPECT_EQ(getMoM()->getMoney(), 0);
     EXPECT_FALSE(shows(ofClass("MessagePop")));
     EXPECT_EQ(music(), "bgm_shop.mp3");
+    EXPECT_TRUE(shows(withPicture("btn_menu_map.png") && enabled()));
 
     game->clock()->shiftWall(890);
     press(buyButton());

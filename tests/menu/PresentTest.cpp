@@ -84,6 +84,20 @@ TEST_F(PresentTest, OnlyAVideoWatchedToTheEndDoublesIt) {
     EXPECT_EQ(gdm()->getMovieAdTime(), 0) << "the map's own video is still on offer";
 }
 
+TEST_F(PresentTest, TheStatusBarCannotTakeAwayAVideoOrItsDoubling) {
+    startWithRipePresent();
+    press("btn_pickup.png");
+    pressText("動画をみて回収ポイント２倍");
+    tap(withPicture("btn_menu_list.png"));
+    endVideo(true);
+    tap(withPicture("btn_menu_list.png"));
+    wait(1);
+    ASSERT_TRUE(shows(withTextContaining("x2倍")));
+
+    press("btn_pop_close.png");
+    EXPECT_TRUE(menusAreOn());
+}
+
 TEST_F(PresentTest, ItWaitsForTheEffectsOfAWin) {
     startWithRipePresent();
     startWith([](GameDM& save) { save.setGetStageStarNewBit(1, 1, 0b111); });

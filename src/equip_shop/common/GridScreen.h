@@ -10,6 +10,8 @@ protected:
     /// The grids get the two tags after the holder's.
     void initScrollView(Node* leftGrid, Node* rightGrid, int holderTag, bool openLeft);
 
+    void setGridVisible(bool left, bool visible) { (left ? leftGrid_ : rightGrid_)->setVisible(visible); }
+
 private:
     bool isChangingTab() const override { return isTabSliding_; }
     void changeTab(bool left) override { replaceScrollView(left); }

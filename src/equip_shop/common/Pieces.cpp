@@ -15,6 +15,10 @@ std::string numberText(int value) {
     return QJUtil::convertCommaSeparatedNumber(value);
 }
 
+std::string slotCaption(int slot) {
+    return format("技{}", slot);
+}
+
 Label* createText(const std::string& text, Vec2 position, float size, Color color, Vec2 anchor) {
     return QJUI::createLabel(text, position, size, ORG_FONT, color, anchor);
 }
@@ -33,6 +37,10 @@ Sprite* createOverlay(const std::string& picture) {
     return QJUI::createSprite(picture, {}, anchor::kBottomLeft);
 }
 
+Sprite* createCentered(const std::string& picture, const Node* parent) {
+    return QJUI::createSprite(picture, parent->getContentSize().center());
+}
+
 Sprite* createGrayFilter(const std::string& picture) {
     Sprite* filter = createOverlay(picture);
     filter->setOpacity(kFilterOpacity);
@@ -40,10 +48,13 @@ Sprite* createGrayFilter(const std::string& picture) {
     return filter;
 }
 
-void setNewBadge(Node* holder, const BadgePlace& place, bool shown) {
-    auto* badge = holder->getChildByTag<IconNew>(place.tag);
-    if (shown && !badge) holder->addChild(IconNew::create(), place.z, place.tag)->show(place.position, place.scale);
-    if (!shown && badge) badge->remove();
+void showNewBadge(Node* holder, const BadgePlace& place) {
+    if (holder->getChildByTag(place.tag)) return;
+    holder->addChild(IconNew::create(), place.z, place.tag)->show(place.position, place.scale);
+}
+
+void removeNewBadge(Node* holder, const BadgePlace& place) {
+    if (auto* badge = holder->getChildByTag<IconNew>(place.tag)) badge->remove();
 }
 
 }  // namespace zivrel

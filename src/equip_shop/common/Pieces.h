@@ -15,6 +15,9 @@ inline constexpr Color kCharmColor{254, 45, 133};
 /// "12,000".
 std::string numberText(int value);
 
+/// What an empty skill slot shows.
+std::string slotCaption(int slot);
+
 /// One line in the game's font.
 Label* createText(const std::string& text, Vec2 position, float size, Color color = color::kBlack,
                   Vec2 anchor = anchor::kCenter);
@@ -27,6 +30,9 @@ Sprite* createScaledSprite(const std::string& picture, Vec2 position, Vec2 ancho
 /// A picture drawn on its parent's own canvas, so that it covers it exactly.
 Sprite* createOverlay(const std::string& picture);
 
+/// A picture in the middle of `parent`, for the caller to add to it.
+Sprite* createCentered(const std::string& picture, const Node* parent);
+
 /// The see-through overlay of a cell that cannot be used; hidden at first.
 Sprite* createGrayFilter(const std::string& picture);
 
@@ -37,7 +43,9 @@ struct BadgePlace {
     int tag;
 };
 
-/// Gives the holder its one hopping NEW badge, or takes it away.
-void setNewBadge(Node* holder, const BadgePlace& place, bool shown);
+// A holder has one hopping NEW badge at most.
+
+void showNewBadge(Node* holder, const BadgePlace& place);
+void removeNewBadge(Node* holder, const BadgePlace& place);
 
 }  // namespace zivrel

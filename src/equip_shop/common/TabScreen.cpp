@@ -18,13 +18,12 @@ void TabScreen::initBackLayer() {
 }
 
 void TabScreen::initTitle(const std::string& picture, int tag) {
-    addChild(QJUI::createSprite(picture, {visibleSize().width / 2, 0}, anchor::kBottom), kZTitle, tag);
+    addChild(QJUI::createSprite(picture, fromBottomCenter({}), anchor::kBottom), kZTitle, tag);
 }
 
 void TabScreen::initMenu(TabFactory left, TabFactory right, int leftTag) {
-    const float middle = visibleSize().width / 2;
-    leftTab_ = addChild(left({middle - kTabOffset, kTabY}), kZTab, leftTag);
-    rightTab_ = addChild(right({middle + kTabOffset, kTabY}), kZTab, leftTag + 1);
+    leftTab_ = addChild(left(fromBottomCenter({-kTabOffset, kTabY})), kZTab, leftTag);
+    rightTab_ = addChild(right(fromBottomCenter({kTabOffset, kTabY})), kZTab, leftTag + 1);
     leftTab_->onClick([this] { pressTab(true); });
     rightTab_->onClick([this] { pressTab(false); });
     setMenuTabReplace(true);

@@ -19,7 +19,8 @@ protected:
     void initMenu(TabFactory left, TabFactory right, int leftTag);
 
     void setMenuTabReplace(bool left);
-    Button* tabButton(bool left) const { return left ? leftTab_ : rightTab_; }
+    Button* leftTab() const { return leftTab_; }
+    Button* rightTab() const { return rightTab_; }
 
     /// Tab presses are ignored while this is true.
     virtual bool isChangingTab() const = 0;

@@ -22,10 +22,15 @@ constexpr float kTurnSeconds = 1;
 }  // namespace
 
 bool EquipChara::init() {
-    costumeId_ = gdm()->getEquipCostume();
-    setChara();
+    if (!QJBaseChara::init()) return false;
+    initChara();
     startWalkAnime();
     return true;
+}
+
+void EquipChara::initChara() {
+    costumeId_ = gdm()->getEquipCostume();
+    setChara();
 }
 
 void EquipChara::changeCostume(int costume) {

@@ -11,6 +11,7 @@ public:
     void changeCostume(int costume);
 
 private:
+    void initChara();
     void setChara();
     void resetChara();
     void startWalkAnime();

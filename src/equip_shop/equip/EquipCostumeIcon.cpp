@@ -16,11 +16,15 @@ constexpr Vec2 kCleaningShift{0, -50};
 }  // namespace
 
 void EquipCostumeIcon::init(int costume, int, Vec2 position) {
+    const COSTUME_INFO info = ParamLoader::getCostumeInfo(costume);
     costumeId_ = costume;
     cellPos_ = position;
     initFlame();
     initGrayFilter("flame_equip_costume_off.png", kZFilter);
-    initContent(ParamLoader::getCostumeInfo(costume));
+    initItem();
+    initName(info.name);
+    initType(info.type);
+    initParam(info.charm);
     checkCleaning();
     setIconEnabled(true);
 }
@@ -30,12 +34,21 @@ void EquipCostumeIcon::initFlame() {
     onPress(button(), [this] { dispatchEvent(CUSTOM_EVENT_EQUIP_COSTUME_SET, costumeId_); });
 }
 
-void EquipCostumeIcon::initContent(const COSTUME_INFO& info) {
-    const float middle = button()->getContentSize().width / 2;
-    button()->addChild(createScaledSprite(costumePicture(costumeId_), {middle, 101}, anchor::kBottom, 0.4f));
-    button()->addChild(createText(info.name, {middle, 93}, 18));
-    button()->addChild(createScaledSprite(costumeTypePicture(info.type), {middle, 70}, anchor::kCenter, 0.68f));
-    button()->addChild(createText(numberText(info.charm), {122, 37}, 9, color::kBlack, anchor::kRight));
+void EquipCostumeIcon::initItem() {
+    button()->addChild(
+        createScaledSprite(costumePicture(costumeId_), centeredOn(button(), 101), anchor::kBottom, 0.4f));
+}
+
+void EquipCostumeIcon::initName(const std::string& name) {
+    button()->addChild(createText(name, centeredOn(button(), 93), 18));
+}
+
+void EquipCostumeIcon::initType(int type) {
+    button()->addChild(createScaledSprite(costumeTypePicture(type), centeredOn(button(), 70), anchor::kCenter, 0.68f));
+}
+
+void EquipCostumeIcon::initParam(int charm) {
+    button()->addChild(createText(numberText(charm), {122, 37}, 9, color::kBlack, anchor::kRight));
     stress_ = button()->addChild(createText("", {176, 37}, 9, color::kRed), kZStress, kTagStress);
     updateStress();
 }
@@ -67,12 +80,12 @@ void EquipCostumeIcon::setCleaningButton(bool shown) {
 
 void EquipCostumeIcon::updateStress() {
     const int capacity = ParamLoader::getCostumeInfo(costumeId_).stressMax;
-    stress_->setString(format("{:02}/{:02}", capacity - gdm()->getCostumeStress(costumeId_), capacity));
+    stress_->setString(format("{:02}/{:02}", remainingStress(costumeId_), capacity));
 }
 
 void EquipCostumeIcon::updateFilterPos() {
-    if (cleaningButton_)
-        cleaningButton_->setPosition(isStressFull_ && isEquipped() ? cellPos_ + kCleaningShift : cellPos_);
+    if (!cleaningButton_) return;
+    cleaningButton_->setPosition(isStressFull_ && isEquipped() ? cellPos_ + kCleaningShift : cellPos_);
 }
 
 bool EquipCostumeIcon::isEquipped() const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ParamLoader.h"
+#include <string>
+
 #include "equip_shop/equip/EquipCell.h"
 
 namespace zivrel {
@@ -19,7 +20,10 @@ public:
 
 private:
     void initFlame();
-    void initContent(const COSTUME_INFO& info);
+    void initItem();
+    void initName(const std::string& name);
+    void initType(int type);
+    void initParam(int charm);
     void checkCleaning();
     void setCleaningButton(bool shown);
     void updateStress();

@@ -45,8 +45,7 @@ void EquipScrollview::init(int type) {
 
 Node* EquipScrollview::initFlame() {
     const char* picture = isCostumeList() ? "flame_equip_scroll_costume.png" : "flame_equip_scroll_skill.png";
-    return addChild(QJUI::createSprite(picture, {visibleSize().width / 2, kFrameY}, anchor::kCenter), kZFrame,
-                    kTagFrame);
+    return addChild(QJUI::createSprite(picture, fromBottomCenter({0, kFrameY})), kZFrame, kTagFrame);
 }
 
 void EquipScrollview::initScroll(Node* frame) {
@@ -80,7 +79,9 @@ void EquipScrollview::initScroll(Node* frame) {
 void EquipScrollview::scrollToCostume(const std::vector<int>& costumes, int costume) {
     const auto found = std::ranges::find(costumes, costume);
     if (found == costumes.end()) return;
-    view_->setInnerContainerPosition({kWornCellLeft - (found - costumes.begin()) * kCostumePitch, 0});
+    // Past the view's own limit if need be, so that the worn costume always opens in the same place.
+    const float x = kWornCellLeft - (found - costumes.begin()) * kCostumePitch;
+    view_->getInnerContainer()->setPosition(std::min(x, 0.0f), 0);
 }
 
 EquipCell* EquipScrollview::createCostumeIcon(int costume, int place, Vec2 position) {

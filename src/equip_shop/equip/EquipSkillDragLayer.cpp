@@ -15,8 +15,9 @@ enum Depth { kZSlotLayer = 1, kZFrame = 10, kZSlotIcon = 20, kZDragIcon = 30 };
 constexpr Vec2 kSlotsAway{0, 1136};
 constexpr float kSlideSeconds = 0.5f;
 
-constexpr float kSlotY = 756;
+constexpr Vec2 kFirstSlotPlace{-200, 756};
 constexpr float kSlotPitch = 200;
+constexpr Color kCaptionColor{125, 125, 125};
 
 /// Reaches up and to the right from a slot's centre.
 constexpr Size kDropBox{40, 40};
@@ -26,7 +27,7 @@ constexpr Vec2 kReturnShift{0, -75};
 constexpr int kDragOpacity = 150;
 
 Vec2 slotCenter(int slot) {
-    return {visibleSize().width / 2 + (slot - 2) * kSlotPitch, kSlotY};
+    return fromBottomCenter(kFirstSlotPlace + Vec2{kSlotPitch * (slot - 1), 0});
 }
 
 EquipSkillIconImage* createTile(int skill, Vec2 position) {
@@ -38,28 +39,38 @@ EquipSkillIconImage* createTile(int skill, Vec2 position) {
 }  // namespace
 
 bool EquipSkillDragLayer::init() {
-    slotLayer_ = addChild(Layer::create(), kZSlotLayer, kTagSlotLayer);
-    slotLayer_->setPosition(kSlotsAway);
+    if (!Layer::init()) return false;
+    intBaseLayer();
     initSkillSlotEmpty();
     setSkillSlot();
     return true;
 }
 
+void EquipSkillDragLayer::intBaseLayer() {
+    slotLayer_ = addChild(Layer::create(), kZSlotLayer, kTagSlotLayer);
+    slotLayer_->setPosition(kSlotsAway);
+}
+
 void EquipSkillDragLayer::initSkillSlotEmpty() {
-    for (int slot = 1; slot <= MAX_SKILL_SLOT; ++slot) {
-        Node* frame = QJUI::createSprite("flame_skill_set01.png", slotCenter(slot), anchor::kCenter);
-        frame->addChild(createText(format("技{}", slot), {75, 67}, 50, {125, 125, 125}));
-        frames_[slot - 1] = slotLayer_->addChild(frame, kZFrame, kTagFirstFrame + slot - 1);
-    }
+    for (int slot = 1; slot <= MAX_SKILL_SLOT; ++slot) setSkillIconEmpty(slot, slotCenter(slot));
+}
+
+void EquipSkillDragLayer::setSkillIconEmpty(int slot, Vec2 position) {
+    Node* frame = QJUI::createSprite("flame_skill_set01.png", position);
+    frame->addChild(createText(slotCaption(slot), {75, 67}, 50, kCaptionColor));
+    frames_[slot - 1] = slotLayer_->addChild(frame, kZFrame, kTagFirstFrame + slot - 1);
+    slotRects_[slot - 1] = Rect::of(kDropBox, position);
 }
 
 void EquipSkillDragLayer::setSkillSlot() {
     for (int slot = 1; slot <= MAX_SKILL_SLOT; ++slot) {
-        const int skill = gdm()->getEquipSkill(slot);
-        if (skill <= 0) continue;
-        logDebug("スキルスロット:slot[{}] skill[{}]", slot, skill);
-        slotLayer_->addChild(createTile(skill, slotCenter(slot)), kZSlotIcon, slot);
+        if (const int skill = gdm()->getEquipSkill(slot); skill > 0) setSkillIcon(skill, slot, slotCenter(slot));
     }
+}
+
+void EquipSkillDragLayer::setSkillIcon(int skill, int slot, Vec2 position) {
+    logDebug("スキルスロット:slot[{}] skill[{}]", slot, skill);
+    slotLayer_->addChild(createTile(skill, position), kZSlotIcon, slot);
 }
 
 void EquipSkillDragLayer::removeSkillSlotAll() {
@@ -67,7 +78,10 @@ void EquipSkillDragLayer::removeSkillSlotAll() {
 }
 
 void EquipSkillDragLayer::show() {
-    if (std::exchange(isShowing_, true)) return;
+    if (!std::exchange(isShowing_, true)) moveShow();
+}
+
+void EquipSkillDragLayer::moveShow() {
     slotLayer_->runAction(sequence(moveTo(kSlideSeconds, {}), [this] { isShown_ = true; }));
 }
 
@@ -103,7 +117,7 @@ EquipSkillIconImage* EquipSkillDragLayer::createDragIcon(int skill, Vec2 positio
 }
 
 void EquipSkillDragLayer::scrollDragIconTouchMove(Vec2 point) {
-    if (!drag_) return;
+    if (!isDragging()) return;
     logDebug("DragアイコンMove[{:f}:{:f}]", point.x, point.y);
     drag_->icon->setIconPosition(point);
     checkSlotCollision(drag_->icon->getIconRect());
@@ -111,22 +125,22 @@ void EquipSkillDragLayer::scrollDragIconTouchMove(Vec2 point) {
 
 void EquipSkillDragLayer::checkSlotCollision(const Rect& tile) {
     for (int slot = 1; slot <= MAX_SKILL_SLOT; ++slot) {
-        if (slot == drag_->slot || !tile.intersects(Rect::of(kDropBox, slotCenter(slot)))) continue;
+        if (slot == drag_->dragSlot || !tile.intersects(slotRects_[slot - 1])) continue;
         logDebug("スロットとの当たりあり[{}]", slot - 1);
         return replaceSlot(slot);
     }
 }
 
 void EquipSkillDragLayer::replaceSlot(int slot) {
-    const Drag drag = *std::exchange(drag_, std::nullopt);
-    drag.icon->deleteIcon();
-    if (drag.slot == kFromList) {
-        logDebug("スキルスロット更新:slot[{}] skill[{}]", slot, drag.skill);
+    const Drag drag = *drag_;
+    deleteDragIconNow();
+    if (drag.isSlotDrag()) {
+        logDebug("スキルスロット更新:slot[{}]<->slot[{}]", slot, drag.dragSlot);
+        gdm()->setEquipSkill(drag.dragSlot, gdm()->getEquipSkill(slot));
     } else {
-        logDebug("スキルスロット更新:slot[{}]<->slot[{}]", slot, drag.slot);
-        gdm()->setEquipSkill(drag.slot, gdm()->getEquipSkill(slot));
+        logDebug("スキルスロット更新:slot[{}] skill[{}]", slot, drag.dragSkill);
     }
-    gdm()->setEquipSkill(slot, drag.skill);
+    gdm()->setEquipSkill(slot, drag.dragSkill);
 
     gam()->seLand();
     removeSkillSlotAll();
@@ -135,10 +149,18 @@ void EquipSkillDragLayer::replaceSlot(int slot) {
     gdm()->saveGameData();
 }
 
+void EquipSkillDragLayer::deleteDragIconNow() {
+    drag_->icon->deleteIcon();
+    drag_.reset();
+}
+
 void EquipSkillDragLayer::scrollDragIconTouchEnd() {
-    if (!drag_) return;
-    logDebug("Dragアイコン削除[{:f}:{:f}]", drag_->origin.x, drag_->origin.y);
-    drag_->icon->startMoveDelete(drag_->origin + kReturnShift);
+    if (isDragging()) releaseScrollDragIcon();
+}
+
+void EquipSkillDragLayer::releaseScrollDragIcon() {
+    logDebug("Dragアイコン削除[{:f}:{:f}]", drag_->dragOrigin.x, drag_->dragOrigin.y);
+    drag_->icon->startMoveDelete(drag_->dragOrigin + kReturnShift);
     drag_.reset();
 }
 

@@ -37,22 +37,36 @@ private:
     static constexpr int kFromList = 0;
 
     struct Drag {
-        int skill;
-        int slot;  ///< Where it was picked up, or `kFromList`.
-        Vec2 origin;
+        int dragSkill;
+        int dragSlot;  ///< Where it was picked up, or `kFromList`.
+        Vec2 dragOrigin;
         EquipSkillIconImage* icon;
+
+        bool isSlotDrag() const { return dragSlot != kFromList; }
     };
 
+    void intBaseLayer();
     void initSkillSlotEmpty();
+    void setSkillIconEmpty(int slot, Vec2 position);
     void setSkillSlot();
+    void setSkillIcon(int skill, int slot, Vec2 position);
     void removeSkillSlotAll();
-    bool canBeginDrag() const { return isShown_ && !drag_; }
+    void moveShow();
+
+    bool isDragging() const { return drag_.has_value(); }
+    bool canBeginDrag() const { return isShown_ && !isDragging(); }
     EquipSkillIconImage* createDragIcon(int skill, Vec2 position);
     void checkSlotCollision(const Rect& tile);
     void replaceSlot(int slot);
 
+    // The two ends of a drag.
+
+    void deleteDragIconNow();
+    void releaseScrollDragIcon();
+
     Node* slotLayer_ = nullptr;
     std::array<Node*, MAX_SKILL_SLOT> frames_{};
+    std::array<Rect, MAX_SKILL_SLOT> slotRects_{};  ///< A tile that touches one of these drops into its slot.
     bool isShown_ = false;
     bool isShowing_ = false;
     std::optional<Drag> drag_;

@@ -21,18 +21,20 @@ bool isInASlot(int skill) {
 
 void EquipSkillIcon::init(int skill, int cellIndex, Vec2 position) {
     skillId_ = skill;
-    initFlame(cellIndex, position);
+    cellIndex_ = cellIndex;
+    iconPos_ = position;
+    initFlame();
     initGrayFilter("flame_equip_skill_off.png", kZFilter);
     updateEnabled();
 }
 
-void EquipSkillIcon::initFlame(int cellIndex, Vec2 position) {
+void EquipSkillIcon::initFlame() {
     auto* tile = SkillCustomButton::create();
     tile->loadTextureNormal(skillPicture(skillId_));
-    tile->setPosition(position);
+    tile->setPosition(iconPos_);
     tile->onClick([this] { dispatchEvent(CUSTOM_EVENT_EQUIP_SKILL_INFO_SHOW, skillId_); });
-    tile->addDragEventListener([this, cellIndex](Widget*, const Touch&) {
-        dispatchEvent(CUSTOM_EVENT_EQUIP_SKILL_DRAG, ValueVector{skillId_, cellIndex});
+    tile->addDragEventListener([this](Widget*, const Touch&) {
+        dispatchEvent(CUSTOM_EVENT_EQUIP_SKILL_DRAG, ValueVector{skillId_, cellIndex_});
     });
     initButton(tile, kZButton);
 }

@@ -18,8 +18,10 @@ public:
     void setIconEquiped(bool equipped);
 
 private:
-    void initFlame(int cellIndex, Vec2 position);
+    void initFlame();
 
+    Vec2 iconPos_;
+    int cellIndex_ = 0;
     int skillId_ = 0;
 };
 

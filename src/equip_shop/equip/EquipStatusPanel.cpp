@@ -17,8 +17,7 @@ EquipStatusPanel::EquipStatusPanel() : Creatable("flame_equip_status.png") {
     name_ = addChild(createText("", {156, 200}, 24), kZContent, kTagName);
     charm_ = addChild(createText("", {210, 140}, 23, kCharmColor), kZContent, kTagCharm);
     stress_ = addChild(createText("", {217, 89}, 22), kZContent, kTagStress);
-    type_ = addChild(QJUI::createSprite(costumeTypePicture(1), {getContentSize().width / 2, 44}, anchor::kCenter),
-                     kZContent, kTagType);
+    type_ = addChild(QJUI::createSprite(costumeTypePicture(1), centeredOn(this, 44)), kZContent, kTagType);
 }
 
 void EquipStatusPanel::setStatus(int costume) {
@@ -32,7 +31,7 @@ void EquipStatusPanel::setStatus(int costume) {
 
 void EquipStatusPanel::updateStress() {
     const int capacity = ParamLoader::getCostumeInfo(costumeId_).stressMax;
-    stress_->setString(format("{} / {}", capacity - gdm()->getCostumeStress(costumeId_), capacity));
+    stress_->setString(format("{} / {}", remainingStress(costumeId_), capacity));
 }
 
 }  // namespace zivrel

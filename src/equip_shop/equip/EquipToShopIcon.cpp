@@ -13,11 +13,16 @@ enum Depth { kZButton = 1, kZFilter = 10 };
 }  // namespace
 
 void EquipToShopIcon::init(bool isCostume, Vec2 position) {
-    const char* picture = isCostume ? "flame_equip_costume_shop.png" : "flame_equip_skill_shop.png";
-    initButton(QJUI::createButtonOnScrollView(position, PictureSource::Frame, picture), kZButton);
-    onPress(button(), [isCostume] { slideToShop(isCostume ? kCostumeTab : kSkillTab); });
+    isCostume_ = isCostume;
+    initFlame(position);
     initGrayFilter("flame_equip_costume_off.png", kZFilter);
     setIconEnabled(true);
+}
+
+void EquipToShopIcon::initFlame(Vec2 position) {
+    const char* picture = isCostume_ ? "flame_equip_costume_shop.png" : "flame_equip_skill_shop.png";
+    initButton(QJUI::createButtonOnScrollView(position, PictureSource::Frame, picture), kZButton);
+    onPress(button(), [this] { slideToShop(isCostume_ ? kCostumeTab : kSkillTab); });
 }
 
 void EquipToShopIcon::setIconEnabled(bool enabled) {

@@ -10,6 +10,11 @@ public:
     using EquipCell::init;
     void init(bool isCostume, Vec2 position);
     void setIconEnabled(bool enabled) override;
+
+private:
+    void initFlame(Vec2 position);
+
+    bool isCostume_ = true;
 };
 
 }  // namespace zivrel

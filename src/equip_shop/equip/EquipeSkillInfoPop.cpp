@@ -21,15 +21,31 @@ bool EquipeSkillInfoPop::init() {
 
 void EquipeSkillInfoPop::init(int skillId) {
     const SKILL_INFO skill = ParamLoader::getSkillInfo(skillId);
-    setBackLayerColor();
-    Node* window = setPopup("pop_s.png", true, ShowType::Scale, kWindowY);
-    const float middle = window->getContentSize().width / 2;
+    initPopup();
+    initTitle(skill.name);
+    initItem(skill.type);
+    initEffectComment(skill.comment);
+}
 
-    window->addChild(createOverlay("pop_s_money.png"), kZRibbon);
-    window->addChild(createHeading(skill.name, {middle, 220}, 30), kZContent);
-    window->addChild(createScaledSprite(skillTypePicture(skill.type), {middle, 131}, anchor::kCenter, 0.7f), kZContent);
+void EquipeSkillInfoPop::initPopup() {
+    setBackLayerColor();
+    setPopup("pop_s.png", true, ShowType::Scale, kWindowY)->addChild(createOverlay("pop_s_money.png"), kZRibbon);
+}
+
+void EquipeSkillInfoPop::initTitle(const std::string& name) {
+    getPopup()->addChild(createHeading(name, centeredOn(getPopup(), 220), 30), kZContent);
+}
+
+void EquipeSkillInfoPop::initItem(int type) {
+    Node* window = getPopup();
+    window->addChild(createScaledSprite(skillTypePicture(type), centeredOn(window, 131), anchor::kCenter, 0.7f),
+                     kZContent);
+}
+
+void EquipeSkillInfoPop::initEffectComment(const std::string& comment) {
+    Node* window = getPopup();
     window->addChild(createText("【効果】", {86, 76}, 25, color::kBlack, anchor::kLeft), kZContent);
-    window->addChild(createText(skill.comment, {middle, 44}, 25), kZContent);
+    window->addChild(createText(comment, centeredOn(window, 44), 25), kZContent);
 }
 
 }  // namespace zivrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "toolkit/QJBasePopup.h"
 
 namespace zivrel {
@@ -9,6 +11,12 @@ class EquipeSkillInfoPop : public Creatable<EquipeSkillInfoPop, QJBasePopup> {
 public:
     bool init() override;
     void init(int skillId);
+
+private:
+    void initPopup();
+    void initTitle(const std::string& name);
+    void initItem(int type);
+    void initEffectComment(const std::string& comment);
 };
 
 }  // namespace zivrel

@@ -20,7 +20,7 @@ bool SkillCustomButton::onTouchBegan(const Touch& touch) {
 void SkillCustomButton::onTouchMoved(const Touch& touch) {
     Button::onTouchMoved(touch);
     if (!isDragStarted_ && touch.travel().y > kSlack) onTouchMovedVertical(touch);
-    if (!isDragStarted_ && std::abs(touch.travel().x) > kSlack) touches().cancelPresses();
+    if (isCancelEnabled() && std::abs(touch.travel().x) > kSlack) touches().cancelPresses();
 }
 
 void SkillCustomButton::onTouchMovedVertical(const Touch& touch) {

@@ -24,6 +24,8 @@ protected:
     virtual void onTouchMovedVertical(const Touch& touch);
 
 private:
+    bool isCancelEnabled() const { return !isDragStarted_; }
+
     DragListener dragListener_;
     bool isDragStarted_ = false;
 };

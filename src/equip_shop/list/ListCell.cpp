@@ -17,20 +17,23 @@ constexpr BadgePlace kBadge{.position = {200, 240}, .scale = 1, .z = 110, .tag =
 
 }  // namespace
 
-void ListCell::init(bool caught, int id, Vec2 position) {
+void ListCell::init(bool caught, int id, Vec2 iconPos) {
     mensId_ = id;
-    if (!caught) {
-        addChild(QJUI::createSprite(variant_.lockedFrame, position, anchor::kCenter), kZFrame, kTagFrame);
-        return;
-    }
-    initFlame(position);
+    iconPos_ = iconPos;
+    if (!caught) return initStaticFlame();
+
+    initFlame();
     initChara();
     initName(manInfo(id, variant_.nusi).name);
     chechShowNew();
 }
 
-void ListCell::initFlame(Vec2 position) {
-    Button* button = QJUI::createButtonOnScrollView(position, PictureSource::Frame, variant_.caughtFrame);
+void ListCell::initStaticFlame() {
+    frame_ = addChild(QJUI::createSprite(variant_.lockedFrame, iconPos_), kZFrame, kTagFrame);
+}
+
+void ListCell::initFlame() {
+    Button* button = QJUI::createButtonOnScrollView(iconPos_, PictureSource::Frame, variant_.caughtFrame);
     onPress(button, [this] {
         endShowNew();
         dispatchEvent(variant_.event, mensId_);
@@ -39,24 +42,33 @@ void ListCell::initFlame(Vec2 position) {
 }
 
 void ListCell::initChara() {
-    const Vec2 feet{frame_->getContentSize().width / 2, kFeetY};
+    const Vec2 feet = centeredOn(frame_, kFeetY);
     frame_->addChild(ListChara::create())->init(mensId_, feet, true, variant_.nusi);
 }
 
 void ListCell::initName(const std::string& name) {
-    const Vec2 center{frame_->getContentSize().width / 2, kNameY};
+    const Vec2 center = centeredOn(frame_, kNameY);
     frame_->addChild(QJUI::createLabel(name, center, 18, ORG_FONT, color::kBlack, anchor::kCenter, kNameBox));
 }
 
 void ListCell::chechShowNew() {
-    setNewBadge(frame_, kBadge, hasNewMark(mensId_, variant_.nusi));
+    if (hasNewMark(mensId_, variant_.nusi)) showNew();
+}
+
+void ListCell::showNew() {
+    showNewBadge(frame_, kBadge);
 }
 
 void ListCell::endShowNew() {
-    if (!hasNewMark(mensId_, variant_.nusi)) return;
-    setNewMark(mensId_, variant_.nusi, false);
-    gdm()->saveMainData();
-    chechShowNew();
+    if (hasNewMark(mensId_, variant_.nusi)) {
+        setNewMark(mensId_, variant_.nusi, false);
+        gdm()->saveMainData();
+    }
+    removeNew();
+}
+
+void ListCell::removeNew() {
+    removeNewBadge(frame_, kBadge);
 }
 
 }  // namespace zivrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "toolkit/Prelude.h"
 
 namespace zivrel {
@@ -9,7 +11,7 @@ namespace zivrel {
 class ListCell : public Layer {
 public:
     using Layer::init;
-    void init(bool caught, int id, Vec2 position);
+    void init(bool caught, int id, Vec2 iconPos);
 
 protected:
     struct Variant {
@@ -22,14 +24,19 @@ protected:
     explicit ListCell(const Variant& variant) : variant_(variant) {}
 
 private:
-    void initFlame(Vec2 position);
+    void initFlame();
+    void initStaticFlame();
     void initChara();
     void initName(const std::string& name);
+
     void chechShowNew();
+    void showNew();
     void endShowNew();
+    void removeNew();
 
     Variant variant_;
     int mensId_ = 0;
+    Vec2 iconPos_;
     Node* frame_ = nullptr;
 };
 

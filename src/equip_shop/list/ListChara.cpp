@@ -12,18 +12,29 @@ enum Depth { kZFire = 1, kZBody = 100 };
 constexpr float kSmallScale = 0.42f;
 
 constexpr int kFirstFireFrame = 1;
-constexpr int kFireFrames = 3;
-constexpr float kFireFrameSeconds = 0.2f;
 
 }  // namespace
 
 void ListChara::init(int id, Vec2 feet, bool small, bool nusi) {
-    const float scale = small ? kSmallScale : 1;
-    Node* body = addChild(createScaledSprite(manBodyPicture(id, nusi), feet, anchor::kBottom, scale), kZBody);
-    body->addChild(createOverlay(manHeadPicture(id, nusi)));
-    if (!nusi) return;
-    startAnime(setChara(this, kNusiFireBase, feet, anchor::kBottom, kFireFrames, kFireFrameSeconds, kZFire, kTagFire,
-                        scale, kFirstFireFrame));
+    isSmall_ = small;
+    isNusi_ = nusi;
+    initChara(id, feet);
+    if (isNusi_) initFire(feet);
+}
+
+void ListChara::initChara(int id, Vec2 feet) {
+    Node* body =
+        addChild(createScaledSprite(manBodyPicture(id, isNusi_), feet, anchor::kBottom, figureScale()), kZBody);
+    body->addChild(createCentered(manHeadPicture(id, isNusi_), body));
+}
+
+void ListChara::initFire(Vec2 feet) {
+    startAnime(setChara(this, kNusiFireBase, feet, anchor::kBottom, kNusiFireFrames, kNusiFireFrameSeconds, kZFire,
+                        kTagFire, figureScale(), kFirstFireFrame));
+}
+
+float ListChara::figureScale() const {
+    return isSmall_ ? kSmallScale : 1;
 }
 
 }  // namespace zivrel

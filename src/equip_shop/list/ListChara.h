@@ -9,6 +9,14 @@ class ListChara : public Creatable<ListChara, QJBaseChara> {
 public:
     using QJBaseChara::init;
     void init(int id, Vec2 feet, bool small, bool nusi);
+
+private:
+    void initChara(int id, Vec2 feet);
+    void initFire(Vec2 feet);
+    float figureScale() const;
+
+    bool isSmall_ = false;
+    bool isNusi_ = false;
 };
 
 }  // namespace zivrel

@@ -12,6 +12,7 @@ enum Tag { kTagName = 1, kTagComment, kTagPoints, kTagType, kTagTwitter = 6, kTa
 enum Depth { kZPanels = 1, kZButton = 1, kZText = 10 };
 
 constexpr Vec2 kFeet{130, 170};
+constexpr float kFontSize = 25;
 constexpr Size kCommentBox{570, 120};
 
 }  // namespace
@@ -23,15 +24,21 @@ bool ListDetailPopup::init() {
 }
 
 void ListDetailPopup::init(int id, bool nusi) {
+    isNusi_ = nusi;
+    const ENEMY_INFO man = manInfo(id, nusi);
     initPopup();
     initMenu(id, nusi);
-    getPopup()->addChild(ListChara::create())->init(id, kFeet, false, nusi);
-    initProfile(manInfo(id, nusi));
+    initTitle(man.name);
+    initChara(id);
+    initMoney(man.points);
+    initComment(man.comment);
+    initType(man.type);
 }
 
 void ListDetailPopup::initPopup() {
     setBackLayerColor();
-    setPopup("pop_list01.png", true, ShowType::Scale)->addChild(createOverlay("pop_list02.png"), kZPanels);
+    Node* window = setPopup("pop_list01.png", true, ShowType::Scale);
+    window->addChild(createCentered("pop_list02.png", window), kZPanels);
 }
 
 void ListDetailPopup::initMenu(int id, bool nusi) {
@@ -41,16 +48,27 @@ void ListDetailPopup::initMenu(int id, bool nusi) {
             [id, nusi] { SNSCustom::postTwitter(id, nusi); });
 }
 
-void ListDetailPopup::initProfile(const ENEMY_INFO& man) {
-    Node* window = getPopup();
-    window->addChild(createHeading(man.name, {407, 436}, 28), kZText, kTagName);
-    window->addChild(createText("取得ポイント", {240, 307}, 25, color::kBlack, anchor::kLeft), kZText);
-    window->addChild(createText(pointsText(man.points), {487, 307}, 25), kZText, kTagPoints);
-    window->addChild(QJUI::createLabel(man.comment, {window->getContentSize().width / 2, 150}, 25, ORG_FONT,
-                                       color::kBlack, anchor::kTop, kCommentBox, HAlign::Left, VAlign::Top),
-                     kZText, kTagComment);
-    window->addChild(QJUI::createSprite(format("icon_list_type{:02}.png", man.type), {390, 240}, anchor::kCenter),
-                     kZText, kTagType);
+void ListDetailPopup::initTitle(const std::string& name) {
+    getPopup()->addChild(createHeading(name, {407, 436}, 28), kZText, kTagName);
+}
+
+void ListDetailPopup::initChara(int id) {
+    getPopup()->addChild(ListChara::create())->init(id, kFeet, false, isNusi_);
+}
+
+void ListDetailPopup::initMoney(int points) {
+    getPopup()->addChild(createText("取得ポイント", {240, 307}, kFontSize, color::kBlack, anchor::kLeft), kZText);
+    getPopup()->addChild(createText(pointsText(points), {487, 307}, kFontSize), kZText, kTagPoints);
+}
+
+void ListDetailPopup::initComment(const std::string& comment) {
+    Label* text = QJUI::createLabel(comment, centeredOn(getPopup(), 150), kFontSize, ORG_FONT, color::kBlack,
+                                    anchor::kTop, kCommentBox, HAlign::Left, VAlign::Top);
+    getPopup()->addChild(text, kZText, kTagComment);
+}
+
+void ListDetailPopup::initType(int type) {
+    getPopup()->addChild(QJUI::createSprite(format("icon_list_type{:02}.png", type), {390, 240}), kZText, kTagType);
 }
 
 }  // namespace zivrel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/ParamLoader.h"
+#include <string>
+
 #include "toolkit/QJBasePopup.h"
 
 namespace zivrel {
@@ -14,7 +15,13 @@ public:
 private:
     void initPopup();
     void initMenu(int id, bool nusi);
-    void initProfile(const ENEMY_INFO& man);
+    void initTitle(const std::string& name);
+    void initChara(int id);
+    void initMoney(int points);
+    void initComment(const std::string& comment);
+    void initType(int type);
+
+    bool isNusi_ = false;
 };
 
 }  // namespace zivrel

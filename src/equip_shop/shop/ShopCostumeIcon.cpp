@@ -7,24 +7,38 @@ namespace zivrel {
 namespace {
 
 constexpr int kZInnerFrame = 1;
-constexpr Vec2 kBadgePosition{200, 240};
+constexpr float kParamFontSize = 14;
 
 }  // namespace
 
-ShopCostumeIcon::ShopCostumeIcon() : Creatable(ShopItem::Kind::Costume, kBadgePosition) {}
+ShopCostumeIcon::ShopCostumeIcon()
+    : Creatable(Variant{.kind = ShopItem::Kind::Costume,
+                        .nameY = 67,
+                        .priceY = 37,
+                        .priceFontSize = 18,
+                        .badgePosition = {200, 240}}) {}
 
-void ShopCostumeIcon::initContent(int id, Node* frame, Node* details) {
-    const COSTUME_INFO costume = ParamLoader::getCostumeInfo(id);
-    const float middle = frame->getContentSize().width / 2;
+void ShopCostumeIcon::initContent() {
+    const COSTUME_INFO costume = ParamLoader::getCostumeInfo(itemId());
+    details()->addChild(createOverlay("flame_shop02.png"), kZInnerFrame);
+    initItem();
+    initName(costume.name);
+    initMoney(costume.price);
+    initParam(costume.charm, costume.stressMax);
+    initType(costume.type);
+}
 
-    frame->addChild(createScaledSprite(costumePicture(id), {74, 85}, anchor::kBottom, 0.59f), kZContent);
-    frame->addChild(createScaledSprite(costumeTypePicture(costume.type), {194, 110}, anchor::kCenter, 0.7f), kZContent);
+void ShopCostumeIcon::initItem() {
+    frame()->addChild(createScaledSprite(costumePicture(itemId()), {74, 85}, anchor::kBottom, 0.59f), kZContent);
+}
 
-    details->addChild(createOverlay("flame_shop02.png"), kZInnerFrame);
-    details->addChild(createText(costume.name, {middle, 67}, 20), kZContent);
-    details->addChild(createText(pointsText(costume.price), {middle, 37}, 18, color::kRed), kZContent);
-    details->addChild(createText(numberText(costume.charm), {200, 187}, 14), kZContent);
-    details->addChild(createText(numberText(costume.stressMax), {200, 157}, 14), kZContent);
+void ShopCostumeIcon::initParam(int charm, int stressMax) {
+    details()->addChild(createText(numberText(charm), {200, 187}, kParamFontSize), kZContent);
+    details()->addChild(createText(numberText(stressMax), {200, 157}, kParamFontSize), kZContent);
+}
+
+void ShopCostumeIcon::initType(int type) {
+    frame()->addChild(createScaledSprite(costumeTypePicture(type), {194, 110}, anchor::kCenter, 0.7f), kZContent);
 }
 
 }  // namespace zivrel

@@ -10,7 +10,10 @@ public:
     ShopCostumeIcon();
 
 private:
-    void initContent(int id, Node* frame, Node* details) override;
+    void initContent() override;
+    void initItem();
+    void initParam(int charm, int stressMax);
+    void initType(int type);
 };
 
 }  // namespace zivrel

@@ -9,29 +9,47 @@ namespace {
 
 enum Tag { kTagTitle = 4, kTagCharm, kTagStress, kTagComment, kTagFirstPrice, kTagBuy = 13 };
 
+constexpr float kTitleX = 390;
+constexpr float kStatusFontSize = 22;
 constexpr Size kCommentBox{355, 118};
 constexpr float kCloseDelay = 0.5f;
 
 }  // namespace
 
 ShopCostumePopup::ShopCostumePopup()
-    : Creatable(Variant{ShopItem::Kind::Costume, "すぐに装備しますか？", kTagFirstPrice, kTagBuy}) {}
+    : Creatable(Variant{ShopItem::Kind::Costume, "すぐに装備しますか？", kTagTitle, kTagFirstPrice, kTagBuy}) {}
 
-void ShopCostumePopup::initItem(int id, Node* window) {
-    const COSTUME_INFO costume = ParamLoader::getCostumeInfo(id);
-    window->addChild(createOverlay("pop_shop03.png"));
-    window->addChild(createHeading(costume.name, {390, 548}, 32), kZText, kTagTitle);
-    window->addChild(createScaledSprite(costumePicture(id), {133, 242}, anchor::kBottom, 1.15f));
-    window->addChild(createText(numberText(costume.charm), {452, 484}, 22, kCharmColor), kZText, kTagCharm);
-    window->addChild(createText(numberText(costume.stressMax), {452, 442}, 22), kZText, kTagStress);
-    window->addChild(QJUI::createSprite(costumeTypePicture(costume.type), {397, 383}, anchor::kCenter), kZText);
-    window->addChild(QJUI::createLabel(costume.comment, {407, 298}, 21, ORG_FONT, color::kBlack, anchor::kCenter,
-                                       kCommentBox, HAlign::Left, VAlign::Center),
-                     kZText, kTagComment);
+void ShopCostumePopup::initContent() {
+    const COSTUME_INFO costume = ParamLoader::getCostumeInfo(itemId());
+    getPopup()->addChild(createCentered("pop_shop03.png", getPopup()));
+    initTitle(costume.name, kTitleX);
+    initItem();
+    initStatus(costume.charm, costume.stressMax);
+    initType(costume.type);
+    initComment(costume.comment);
 }
 
-void ShopCostumePopup::useAtOnce(int id) {
-    wearCostume(id);
+void ShopCostumePopup::initItem() {
+    getPopup()->addChild(createScaledSprite(costumePicture(itemId()), {133, 242}, anchor::kBottom, 1.15f));
+}
+
+void ShopCostumePopup::initStatus(int charm, int stressMax) {
+    getPopup()->addChild(createText(numberText(charm), {452, 484}, kStatusFontSize, kCharmColor), kZText, kTagCharm);
+    getPopup()->addChild(createText(numberText(stressMax), {452, 442}, kStatusFontSize), kZText, kTagStress);
+}
+
+void ShopCostumePopup::initType(int type) {
+    getPopup()->addChild(QJUI::createSprite(costumeTypePicture(type), {397, 383}), kZText);
+}
+
+void ShopCostumePopup::initComment(const std::string& comment) {
+    Label* text = QJUI::createLabel(comment, {407, 298}, 21, ORG_FONT, color::kBlack, anchor::kCenter, kCommentBox,
+                                    HAlign::Left, VAlign::Center);
+    getPopup()->addChild(text, kZText, kTagComment);
+}
+
+void ShopCostumePopup::useAtOnce() {
+    wearCostume(itemId());
     effectPuchase();
     gam()->seEquipCostume();
     scheduleOnce(&ShopCostumePopup::delayClose, kCloseDelay);

@@ -10,8 +10,13 @@ public:
     ShopCostumePopup();
 
 private:
-    void initItem(int id, Node* window) override;
-    void useAtOnce(int id) override;
+    void initContent() override;
+    void initItem();
+    void initStatus(int charm, int stressMax);
+    void initType(int type);
+    void initComment(const std::string& comment);
+
+    void useAtOnce() override;
     void delayClose() { close(); }
 };
 

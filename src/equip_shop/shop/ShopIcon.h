@@ -10,28 +10,56 @@ namespace zivrel {
 class ShopIcon : public Layer {
 public:
     using Layer::init;
-    void init(int id, Vec2 position);
+    void init(int id, Vec2 iconPos);
 
     // Each reads the save data again.
 
     void checkUnlock();
     void checkPurchased();
 
+    /// After a booking, which the shop may have refused.
+    void setPurchased() { checkPurchased(); }
+
 protected:
-    /// Of whatever `initContent` adds, unless it is to lie behind the rest.
+    /// Of the pictures and texts that a twin adds.
     static constexpr int kZContent = 10;
 
-    ShopIcon(ShopItem::Kind kind, Vec2 badgePosition) : item_{kind}, badgePosition_(badgePosition) {}
+    /// What the two kinds of cell place differently; the heights are of lines centred across the frame.
+    struct Variant {
+        ShopItem::Kind kind;
+        float nameY;
+        float priceY;
+        float priceFontSize;
+        Vec2 badgePosition;
+    };
 
-    /// What goes on `frame` is always seen; what goes on `details` is hidden while the item is locked.
-    virtual void initContent(int id, Node* frame, Node* details) = 0;
+    explicit ShopIcon(const Variant& variant) : variant_(variant) {}
+
+    /// Fills `frame`, which is always seen, and `details`, which is hidden while the item is locked.
+    virtual void initContent() = 0;
+    void initName(const std::string& name);
+    void initMoney(int price);
+
+    int itemId() const { return item_.id; }
+    Node* frame() const { return frame_; }
+    Node* details() const { return details_; }
 
 private:
-    void press();
-    void chechShowNew();
+    void initFlame(Vec2 iconPos);
+    void initGrayFilter();
+    void setMenuEnable(bool enabled) { QJUI::buttonSetEnable(frame_, enabled); }
+    void setGrayFilterVisible(bool visible) { filter_->setVisible(visible); }
+    void setPurchasedVisible();
+    void showLogoPurchased();
 
+    BadgePlace badgePlace() const;
+    void chechShowNew();
+    void showNew() { showNewBadge(frame_, badgePlace()); }
+    void endShowNew();
+    void removeNew() { removeNewBadge(frame_, badgePlace()); }
+
+    Variant variant_;
     ShopItem item_;
-    Vec2 badgePosition_;
     Button* frame_ = nullptr;
     Node* details_ = nullptr;
     Node* filter_ = nullptr;

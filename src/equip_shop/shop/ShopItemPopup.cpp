@@ -10,6 +10,8 @@ namespace {
 enum TagAfterBuy { kTagClose = 1, kTagUse, kTagPanel };
 enum Depth { kZEffect = -1, kZPanel = 1, kZButton = 2 };
 
+constexpr float kTitleY = 548;
+constexpr float kTitleFontSize = 32;
 constexpr float kBuyY = 80;
 constexpr float kUseY = 140;
 constexpr PriceRows::Layout kPriceLayout{.left = 80, .right = 513, .top = 212};
@@ -26,12 +28,18 @@ bool ShopItemPopup::init() {
 
 void ShopItemPopup::init(int id) {
     item_.id = id;
+    initPopup();
+    initMenu();
+    initContent();
+    if (item_.isOwned()) return;
+    initPrice(item_.price());
+    initCustomEvent();
+}
+
+void ShopItemPopup::initPopup() {
     setBackLayerColor();
     Node* window = setPopup("pop_shop01.png", true, ShowType::Scale);
-    offer_.push_back(window->addChild(createOverlay("pop_shop02.png"), kZPanel, variant_.buyTag + kTagPanel));
-    initMenu();
-    initItem(id, window);
-    if (!item_.isOwned()) initOffer();
+    offer_.push_back(window->addChild(createCentered("pop_shop02.png", window), kZPanel, variant_.buyTag + kTagPanel));
 }
 
 void ShopItemPopup::initMenu() {
@@ -39,34 +47,46 @@ void ShopItemPopup::initMenu() {
     closeButton_ = window->addChild(QJUI::createButtonPopClose(window), kZButton, variant_.buyTag + kTagClose);
     closeButton_->onClick([this] { close(); });
 
-    useButton_ = QJUI::createButtonPop01({window->getContentSize().width / 2, kUseY}, variant_.useTitle);
-    useButton_->onClick([this] { useAtOnce(item_.id); });
+    if (!item_.isOwned()) {
+        buyButton_ = QJUI::createButtonPop01(centeredOn(window, kBuyY), "購入する");
+        buyButton_->onClick([this] { buy(); });
+        offer_.push_back(window->addChild(buyButton_, kZButton, variant_.buyTag));
+    }
+
+    useButton_ = QJUI::createButtonPop01(centeredOn(window, kUseY), variant_.useTitle);
+    useButton_->onClick([this] { useAtOnce(); });
     window->addChild(useButton_, kZButton, variant_.buyTag + kTagUse)->setVisible(false);
 }
 
-void ShopItemPopup::initOffer() {
-    Node* window = getPopup();
-    buyButton_ = QJUI::createButtonPop01({window->getContentSize().width / 2, kBuyY}, "購入する");
-    buyButton_->onClick([this] { buy(); });
-    offer_.push_back(window->addChild(buyButton_, kZButton, variant_.buyTag));
+void ShopItemPopup::initTitle(const std::string& name, float x) {
+    getPopup()->addChild(createHeading(name, {x, kTitleY}, kTitleFontSize), kZText, variant_.titleTag);
+}
 
-    const PriceRows rows(kPriceLayout, item_.price());
+void ShopItemPopup::initPrice(int price) {
+    const PriceRows rows(kPriceLayout, price);
     int tag = variant_.firstPriceTag;
     for (Label* label : {rows.priceCaption, rows.price, rows.heldCaption, rows.held}) {
-        offer_.push_back(window->addChild(label, kZText, tag++));
+        offer_.push_back(getPopup()->addChild(label, kZText, tag++));
     }
     heldPoints_ = rows.held;
+}
+
+void ShopItemPopup::initCustomEvent() {
     listen(CUSTOM_EVENT_PURCHASE_END_UPDATE, [this] { updatepurchase(); });
 }
 
+bool ShopItemPopup::isAffordable() const {
+    return getMoM()->checkDeleteMoney(item_.price());
+}
+
 void ShopItemPopup::buy() {
-    if (!getMoM()->checkDeleteMoney(item_.price())) {
+    if (!isAffordable()) {
         gam()->seButton();
         return dispatchEvent(ShopItem::tooDearEvent(item_.kind), item_.id);
     }
     gam()->sePurchase();
-    QJUI::buttonSetEnable(buyButton_, false);
-    closeButton_->setVisible(false);
+    setMenuEnabled(false);
+    setCloseMenuVisible(false);
     effectPuchase();
     dispatchEvent(ShopItem::purchaseEvent(item_.kind), item_.id);
     scheduleOnce(&ShopItemPopup::replaceEquipe, kCelebrationSeconds);
@@ -80,11 +100,15 @@ void ShopItemPopup::replaceEquipe() {
     for (Node* node : offer_) node->setVisible(false);
     useButton_->setVisible(true);
     dispatchEvent(CUSTOM_EVENT_TOBIRAK02_SHOW);
-    closeButton_->setVisible(true);
+    setCloseMenuVisible(true);
 }
 
 void ShopItemPopup::updatepurchase() {
     if (item_.kind == ShopItem::Kind::Costume) logDebug("ShopCostumePopup::updatepurchase");
+    updateMoney();
+}
+
+void ShopItemPopup::updateMoney() {
     heldPoints_->setString(pointsText(getMoM()->getMoney()));
 }
 

@@ -24,6 +24,8 @@ protected:
         ShopItem::Kind kind;
         const char* useTitle;
 
+        int titleTag;
+
         /// The four labels of the price block have this tag and the next three.
         int firstPriceTag;
 
@@ -34,18 +36,27 @@ protected:
     explicit ShopItemPopup(const Variant& variant) : variant_(variant), item_{variant.kind} {}
 
     /// The item's name, picture and description.
-    virtual void initItem(int id, Node* window) = 0;
-    virtual void useAtOnce(int id) = 0;
+    virtual void initContent() = 0;
+    virtual void useAtOnce() = 0;
 
+    int itemId() const { return item_.id; }
+    void initTitle(const std::string& name, float x);
     void effectPuchase();
     void close();
 
 private:
+    void initPopup();
     void initMenu();
-    void initOffer();
+    void initPrice(int price);
+    void initCustomEvent();
+    void setMenuEnabled(bool enabled) { QJUI::buttonSetEnable(buyButton_, enabled); }
+    void setCloseMenuVisible(bool visible) { closeButton_->setVisible(visible); }
+
+    bool isAffordable() const;
     void buy();
     void replaceEquipe();
     void updatepurchase();
+    void updateMoney();
 
     Variant variant_;
     ShopItem item_;

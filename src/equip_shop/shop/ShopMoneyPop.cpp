@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "equip_shop/common/Pieces.h"
 #include "equip_shop/shop/PriceRows.h"
+#include "equip_shop/shop/ShopItem.h"
 #include "platform/RewardedVideo.h"
 
 namespace zivrel {
@@ -27,15 +28,15 @@ void ShopMoneyPop::init(bool isCostume, int id) {
     initPopup();
     initMoney();
     initMenu();
-    initPrice({isCostume ? ShopItem::Kind::Costume : ShopItem::Kind::Skill, id});
+    initTitle();
+    initPrice(isCostume, id);
+    checkMovieButtonVisible();
 }
 
 void ShopMoneyPop::initPopup() {
     setBackLayerColor();
     Node* window = setPopup("pop_m.png", true, ShowType::Scale);
-    window->addChild(createOverlay("pop_shop_money02.png"));
-    window->addChild(createText("ポイントが足りません！", {window->getContentSize().width / 2, kTitleY}, 35), kZText,
-                     kTagTitle);
+    window->addChild(createCentered("pop_shop_money02.png", window));
 }
 
 void ShopMoneyPop::initMoney() {
@@ -47,21 +48,28 @@ void ShopMoneyPop::initMoney() {
 
 void ShopMoneyPop::initMenu() {
     Node* window = getPopup();
-    const float middle = window->getContentSize().width / 2;
-
     window->addChild(QJUI::createButtonPopClose(window), kZButton, kTagClose)->onClick([this] {
         if (takesTouches_) startClosePopup();
     });
 
-    Button* buy = QJUI::createButtonPop01({middle, kBuyPointsY}, "ポイントを購入する");
+    Button* buy = QJUI::createButtonPop01(centeredOn(window, kBuyPointsY), "ポイントを購入する");
     onPress(window->addChild(buy, kZButton, kTagBuyPoints), [this] { buyPoints(); });
 
-    Button* video = QJUI::createButtonPop03({middle, kVideoY}, "動画を観てポイントゲット\n" + pointsText(reward_));
-    video->setVisible(RewardedVideo::isWaitOver());
-    onPress(window->addChild(video, kZButton, kTagVideo), [this] { watchVideo(); });
+    movieButton_ =
+        QJUI::createButtonPop03(centeredOn(window, kVideoY), "動画を観てポイントゲット\n" + pointsText(reward_));
+    onPress(window->addChild(movieButton_, kZButton, kTagVideo), [this] { watchVideo(); });
 }
 
-void ShopMoneyPop::initPrice(ShopItem item) {
+void ShopMoneyPop::initTitle() {
+    getPopup()->addChild(createText("ポイントが足りません！", centeredOn(getPopup(), kTitleY), 35), kZText, kTagTitle);
+}
+
+void ShopMoneyPop::checkMovieButtonVisible() {
+    movieButton_->setVisible(RewardedVideo::isWaitOver());
+}
+
+void ShopMoneyPop::initPrice(bool isCostume, int id) {
+    const ShopItem item{isCostume ? ShopItem::Kind::Costume : ShopItem::Kind::Skill, id};
     const PriceRows rows(kPriceLayout, item.price());
     getPopup()->addChild(rows.priceCaption, kZText);
     getPopup()->addChild(rows.price, kZText, kTagPrice);

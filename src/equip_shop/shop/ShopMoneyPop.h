@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "equip_shop/shop/ShopItem.h"
 #include "toolkit/QJBasePopup.h"
 
 namespace zivrel {
@@ -22,7 +21,10 @@ private:
     void initPopup();
     void initMoney();
     void initMenu();
-    void initPrice(ShopItem item);
+    void initTitle();
+    void initPrice(bool isCostume, int id);
+    void checkMovieButtonVisible();
+
     void buyPoints();
     void watchVideo();
     void movieCompleteCallback(bool watched);
@@ -30,6 +32,7 @@ private:
     bool takesTouches_ = true;
     int reward_ = 0;
     RewardListener rewardListener_;
+    Button* movieButton_ = nullptr;
 };
 
 }  // namespace zivrel

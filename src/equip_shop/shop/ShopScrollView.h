@@ -19,7 +19,12 @@ public:
     void setUnlock(int id);
 
 private:
+    void initScroll();
+    static ShopIcon* createCostumeIcon(int id, Vec2 position);
+    static ShopIcon* createSkillIcon(int id, Vec2 position);
     ShopIcon* findCell(int id) const;
+
+    ShopItem::Kind listType_ = ShopItem::Kind::Costume;
 };
 
 }  // namespace zivrel

@@ -4,21 +4,22 @@
 #include "equip_shop/common/ItemPictures.h"
 
 namespace zivrel {
-namespace {
 
-constexpr Vec2 kBadgePosition{200, 220};
+ShopSkillIcon::ShopSkillIcon()
+    : Creatable(Variant{
+          .kind = ShopItem::Kind::Skill, .nameY = 80, .priceY = 47, .priceFontSize = 19, .badgePosition = {200, 220}}) {
+}
 
-}  // namespace
+void ShopSkillIcon::initContent() {
+    const SKILL_INFO skill = ParamLoader::getSkillInfo(itemId());
+    initItem(skill.type);
+    initName(skill.name);
+    initMoney(skill.price);
+}
 
-ShopSkillIcon::ShopSkillIcon() : Creatable(ShopItem::Kind::Skill, kBadgePosition) {}
-
-void ShopSkillIcon::initContent(int id, Node* frame, Node* details) {
-    const SKILL_INFO skill = ParamLoader::getSkillInfo(id);
-    const float middle = frame->getContentSize().width / 2;
-
-    frame->addChild(createScaledSprite(skillTypePicture(skill.type), {middle, 172}, anchor::kCenter, 0.7f), kZContent);
-    details->addChild(createText(skill.name, {middle, 80}, 20), kZContent);
-    details->addChild(createText(pointsText(skill.price), {middle, 47}, 19, color::kRed), kZContent);
+void ShopSkillIcon::initItem(int type) {
+    const Vec2 at = centeredOn(frame(), 172);
+    frame()->addChild(createScaledSprite(skillTypePicture(type), at, anchor::kCenter, 0.7f), kZContent);
 }
 
 }  // namespace zivrel

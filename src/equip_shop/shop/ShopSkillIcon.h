@@ -10,7 +10,8 @@ public:
     ShopSkillIcon();
 
 private:
-    void initContent(int id, Node* frame, Node* details) override;
+    void initContent() override;
+    void initItem(int type);
 };
 
 }  // namespace zivrel

@@ -12,18 +12,25 @@ enum Tag { kTagTitle = 3, kTagFirstPrice = 6, kTagBuy = 11 };
 }  // namespace
 
 ShopSkillPopup::ShopSkillPopup()
-    : Creatable(Variant{ShopItem::Kind::Skill, "すぐに必殺技をセットしますか？", kTagFirstPrice, kTagBuy}) {}
+    : Creatable(Variant{ShopItem::Kind::Skill, "すぐに必殺技をセットしますか？", kTagTitle, kTagFirstPrice, kTagBuy}) {}
 
-void ShopSkillPopup::initItem(int id, Node* window) {
-    const SKILL_INFO skill = ParamLoader::getSkillInfo(id);
-    const float middle = window->getContentSize().width / 2;
-    window->addChild(createHeading(skill.name, {middle, 548}, 32), kZText, kTagTitle);
-    window->addChild(QJUI::createSprite(skillTypePicture(skill.type), {middle, 419}, anchor::kCenter));
-    window->addChild(createText("【効果】", {68, 310}, 25, color::kBlack, anchor::kLeft), kZText);
-    window->addChild(createText(skill.comment, {80, 274}, 25, color::kBlack, anchor::kLeft), kZText);
+void ShopSkillPopup::initContent() {
+    const SKILL_INFO skill = ParamLoader::getSkillInfo(itemId());
+    initTitle(skill.name, getPopup()->getContentSize().width / 2);
+    initItem(skill.type);
+    initEffectComment(skill.comment);
 }
 
-void ShopSkillPopup::useAtOnce(int) {
+void ShopSkillPopup::initItem(int type) {
+    getPopup()->addChild(QJUI::createSprite(skillTypePicture(type), centeredOn(getPopup(), 419)));
+}
+
+void ShopSkillPopup::initEffectComment(const std::string& comment) {
+    getPopup()->addChild(createText("【効果】", {68, 310}, 25, color::kBlack, anchor::kLeft), kZText);
+    getPopup()->addChild(createText(comment, {80, 274}, 25, color::kBlack, anchor::kLeft), kZText);
+}
+
+void ShopSkillPopup::useAtOnce() {
     slideToEquipment(kSkillTab);
 }
 

@@ -10,8 +10,11 @@ public:
     ShopSkillPopup();
 
 private:
-    void initItem(int id, Node* window) override;
-    void useAtOnce(int id) override;
+    void initContent() override;
+    void initItem(int type);
+    void initEffectComment(const std::string& comment);
+
+    void useAtOnce() override;
 };
 
 }  // namespace zivrel

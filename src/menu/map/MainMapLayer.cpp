@@ -17,7 +17,6 @@
 #include "platform/AdController.h"
 #include "platform/RewardedVideo.h"
 #include "toolkit/IconNew.h"
-#include "toolkit/MessagePop.h"
 #include "toolkit/ParticleController.h"
 #include "toolkit/QJPageView.h"
 #include "toolkit/QJUI.h"
@@ -77,7 +76,6 @@ constexpr float kBadgeFontSize = 12;
 constexpr float kCaptionFontSize = 10;
 constexpr float kCaptionLineHeight = 12;
 constexpr int kCaptionOutline = 3;
-constexpr float kThanksPause = 0.5f;
 
 void logProcTime(const char* label) {
     InitScene::sharedInstance()->showProcTime(false, label);
@@ -415,13 +413,11 @@ void MainMapLayer::movieCompleteCallback(bool watched) {
     getMoM()->addMoneyLocal(reward);
     getMoM()->saveMoneyDB();
     dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
-    runAction(sequence(delay(kThanksPause), [this, reward] { showEndMoviePop(reward); }));
+    showEndMoviePop(reward);
 }
 
 void MainMapLayer::showEndMoviePop(int reward) {
-    MessagePop* popup = MessagePop::create();
-    popup->init(format("動画視聴ありがとうございます\n{}ゲットしました！", pointsText(reward)));
-    openPopup(this, popup, kZPopup);
+    RewardedVideo::thank(this, reward, kZPopup);
 }
 
 }  // namespace zivrel

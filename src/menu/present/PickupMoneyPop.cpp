@@ -104,6 +104,11 @@ void PickupMoneyPop::movieCompleteCallback(bool watched) {
 
 void PickupMoneyPop::setMoneyDouble() {
     if (std::exchange(isMoneyDouble_, true)) return;
+
+    // The doubling lives only as long as this popup, so a touch on the status bar must not take it away.
+    setMainMenuEnabled(false);
+    addCloseEventListener([this](QJBasePopup*) { setMainMenuEnabled(true); });
+
     movieButton_->setVisible(false);
     amountLabel_->setString(pointsText(pickupMoney_) + " x2倍");
     amountLabel_->runAction(repeatForever(jumpTo(kJumpSeconds, amountLabel_->getPosition(), kJumpHeight, kJumps)));
