@@ -12,6 +12,7 @@ enum { kTagHeroine = 0, kTagMan = 1 };
 enum { kZBackParticle = 5, kZAura = 6, kZHeroine = 10, kZMan = 20 };
 
 constexpr int kPullingAura = 1;
+constexpr Vec2 kAuraPlace{-220, 870};
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void BattleCharaController::stopCharaBattleAction() {
 }
 
 void BattleCharaController::startMainParticle(int number) {
-    ParticleController::startBattleMain(this, number, fromBottomCenter({-220, 870}), kZAura);
+    ParticleController::startBattleMain(this, number, fromBottomCenter(kAuraPlace), kZAura);
 }
 
 void BattleCharaController::stopMainParticle() {
@@ -54,7 +55,7 @@ void BattleCharaController::stopMainParticle() {
 }
 
 void BattleCharaController::startBackParticle() {
-    ParticleController::startWhiteCercle(this, fromBottomCenter({0, 600}), kZBackParticle);
+    ParticleController::startWhiteCercle(this, fromBottomCenter(kBackParticlePlace), kZBackParticle);
 }
 
 void BattleCharaController::stopBackParticle() {

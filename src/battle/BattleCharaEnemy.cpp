@@ -12,10 +12,14 @@ enum { kZFire = -1, kZHead = 1, kZArrow = 1, kZBody = 10 };
 enum { kGlobalZFire = 99, kGlobalZBody = 100, kGlobalZHead = 101 };
 
 enum Pose { kStand, kStride, kPass };
-constexpr int kFireFrames = 3;
 
 constexpr float kScale = 0.8f;
 constexpr float kNusiScale = 1.2f;
+
+// Places, with x counted from the middle of the screen.
+constexpr Vec2 kStart{550, 490};
+constexpr Vec2 kFirstStop{220, 590};
+constexpr Vec2 kPlaceInPopup{-186, 530};
 
 constexpr float kPathLength = 330;
 constexpr float kPathSlopeDegrees = 22;
@@ -32,7 +36,6 @@ constexpr float kWalkSeconds = 1;
 constexpr float kArrowFlight = 0.3f;
 constexpr float kArrowStay = 0.3f;
 constexpr float kEscapeWalkInterval = 0.1f;
-constexpr float kFireInterval = 0.2f;
 constexpr float kLiftPause = 0.5f;
 constexpr float kLiftSeconds = 0.5f;
 
@@ -48,13 +51,13 @@ void BattleCharaEnemy::init(bool nusi, int manId, int hits) {
     initArrow();
     if (nusi_) {
         initFire();
-        startFireAnime(kFireInterval);
+        startFireAnime(kNusiFireFrameSeconds);
     }
 }
 
 void BattleCharaEnemy::initPosition() {
-    start_ = fromBottomCenter({550, 490});
-    const Vec2 firstStop = fromBottomCenter({220, 590});
+    start_ = fromBottomCenter(kStart);
+    const Vec2 firstStop = fromBottomCenter(kFirstStop);
     const float stepLength = kPathLength / static_cast<float>(hits_);
     for (int step = 0; step <= hits_; ++step) {
         const Vec2 onLevel = firstStop - Vec2(stepLength * static_cast<float>(step), 0);
@@ -133,7 +136,7 @@ void BattleCharaEnemy::setComplete() {
         repleceFace(kNeutral);
     };
     body_->runAction(sequence(delay(kLiftPause), lift,
-                              spawn(moveTo(kLiftSeconds, fromBottomCenter({-186, 530})), scaleTo(kLiftSeconds, 1))));
+                              spawn(moveTo(kLiftSeconds, fromBottomCenter(kPlaceInPopup)), scaleTo(kLiftSeconds, 1))));
 }
 
 void BattleCharaEnemy::repleceFace(int face) {
@@ -164,6 +167,7 @@ void BattleCharaEnemy::startArrow(float seconds) {
 }
 
 void BattleCharaEnemy::startWalkAnime(float interval) {
+    stopWalkAnime();
     updateWalk();
     schedule(&BattleCharaEnemy::updateWalk, interval);
 }
@@ -180,7 +184,7 @@ void BattleCharaEnemy::startFireAnime(float interval) {
 }
 
 void BattleCharaEnemy::updateFire() {
-    fireFrame_ = fireFrame_ % kFireFrames + 1;
+    fireFrame_ = fireFrame_ % kNusiFireFrames + 1;
     QJUtil::replaceSprite(fire_, nusiFirePicture(fireFrame_));
 }
 

@@ -13,6 +13,10 @@ enum { kZBody = 1, kZFace = 1 };
 enum Pose { kStand = 0, kStride, kPass, kPullLow, kPullHigh, kTriumph = 6 };
 enum Face { kCalm = 1, kStraining, kDelighted, kAlarmed, kInLove, kBeaming };
 
+// Places, with x counted from the middle of the screen.
+constexpr Vec2 kEntrance{-550, 830};
+constexpr Vec2 kHome{-220, 730};
+
 constexpr float kScale = 0.6f;
 constexpr float kPullDip = 20;
 
@@ -31,11 +35,11 @@ bool BattleCharaMain::init() {
 
 void BattleCharaMain::initChara() {
     costumeId_ = gdm()->getEquipCostume();
-    home_ = fromBottomCenter({-220, 730});
+    home_ = fromBottomCenter(kHome);
     walkFrame_ = kStride;
     pullFrame_ = kPullLow;
 
-    body_ = QJUI::createSprite(heroineBodyPicture(costumeId_), fromBottomCenter({-550, 830}), anchor::kBottom);
+    body_ = QJUI::createSprite(heroineBodyPicture(costumeId_), fromBottomCenter(kEntrance), anchor::kBottom);
     body_->setScale(kScale);
     body_->setFlippedX(true);
     addChild(body_, kZBody, kTagBody);

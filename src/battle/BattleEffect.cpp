@@ -19,13 +19,14 @@ enum {
     kTagMaxSlowText = 10,
 };
 enum { kZSkillName = 1, kZBubble = 2, kZLogo = 10, kZSkillBack = 10, kZText = 20, kZParticle = 30, kZSkillChara = 40 };
-enum { kGlobalZSkillName = 1, kGlobalZNewLogo = 200 };
+enum { kGlobalZNewLogo = 200 };
 
 constexpr float kLogoEntrance = 0.5f;
 constexpr float kLogoStay = 0.7f;
 constexpr float kLogoExit = 0.2f;
 constexpr float kResultLogoY = 1010;
-constexpr float kNewLogoY = 504;
+constexpr Vec2 kNewLogoPlace{-184, 504};
+constexpr float kNewLogoEntrance = 0.3f;
 
 constexpr float kCutInEntrance = 0.5f;
 constexpr float kCutInPose = 0.5f;
@@ -90,9 +91,9 @@ void BattleEffect::startShowNGLogo() {
 }
 
 void BattleEffect::startShowNewLogo() {
-    auto* logo = addChild(QJUI::createSprite("logo_new.png", {-200, kNewLogoY}), kZLogo, kTagNewLogo);
+    auto* logo = addChild(QJUI::createSprite("logo_new.png", {-200, kNewLogoPlace.y}), kZLogo, kTagNewLogo);
     logo->setGlobalZOrder(kGlobalZNewLogo);
-    logo->runAction(moveTo(0.3f, fromBottomCenter({-184, kNewLogoY})));
+    logo->runAction(moveTo(kNewLogoEntrance, fromBottomCenter(kNewLogoPlace)));
 }
 
 void BattleEffect::startMaxSlowText() {
@@ -108,7 +109,6 @@ void BattleEffect::startSkillEffect(int skillId) {
 
     auto* back = QJUI::createSprite(format("bg_battleSkillEffect{:02}.png", skill.type), centre);
     auto* name = QJUI::createSprite(format("logo_skill{:02}.png", skillId), {0, -30}, anchor::kBottomLeft);
-    name->setGlobalZOrder(kGlobalZSkillName);  // Or the sparkles would wash it out.
     back->addChild(name, kZSkillName);
     addChild(back, kZSkillBack, kTagSkillBack);
 

@@ -105,7 +105,7 @@ void BattleGetPopup::initFukidashi(const std::string& speech) {
 
 void BattleGetPopup::initPointUp(int points, float rate) {
     if (rate <= 1) return;
-    logDebug("Points up: {} -> {}", points, shownPoints_);
+    logDebug("ポイントUP [{}]->[{}]", points, shownPoints_);
     bonusLines_ = {
         addOutlinedLabel("必殺技効果 " + pointsText(points), {kPointsX, 407}, 18, color::kBlue, kTagBonusBefore),
         addOutlinedLabel("     → " + pointsText(shownPoints_), {kPointsX, 383}, 18, color::kBlue, kTagBonusAfter),

@@ -198,13 +198,13 @@ void BattleHitBar::stopArrow() {
     if (!arrowMoving_) return;
     pauseArrow();
     stopCheckTutoTap();
-    hideTutoTap();
 
     const int index = checkBitHit();
     const bool hit = index != kNoBit;
     if (hit) {
         logDebug("HIT！");
         removeBit(std::exchange(bitTags_[index], kTagGone));
+        hideTutoTap();
         showGreat(bitPosX_[index]);
         setHitParticle(index);
         gam()->seBattleHit();
@@ -330,8 +330,9 @@ void BattleHitBar::hideTutoTap() {
 
 void BattleHitBar::setDebugSpeedInfo(int charm, int defence, int speedLevel, float speed, float bitWidth) {
     constexpr Size kPanel{200, 120};
+    constexpr Vec2 kCorner{430, 950};
     constexpr float kLineStep = 20;
-    auto* panel = addChild(QJUI::createColorLayer(kPanel, color::kWhite, fromBottomCenter({110, 950})), kZDebug);
+    auto* panel = addChild(QJUI::createColorLayer(kPanel, color::kWhite, kCorner), kZDebug);
     Vec2 at(kPanel.width / 2, kPanel.height);
     for (const auto& line :
          {format("女子力:[{}]", charm), format("男防御力:[{}]", defence), format("当幅:[{:f}]", bitWidth),

@@ -1,8 +1,12 @@
 #include "battle/BattleLayer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "battle/BattleGetPopup.h"
 #include "battle/BattleNGPopup.h"
 #include "battle/BattleRewards.h"
+#include "battle/BattleShared.h"
 #include "core/Controls.h"
 #include "core/Game.h"
 #include "menu/MenuLayer.h"
@@ -42,7 +46,6 @@ enum {
     kZPopup = 100,
     kZEffects = 120,
     kZStatusBar = 200,
-    kZTutorial = 210,  // Its pages fill the screen, and the bar would cut their headings.
 };
 
 struct HitsToWin {
@@ -108,7 +111,7 @@ bool BattleLayer::init() {
 }
 
 int BattleLayer::getHitBitCount(bool nusi) {
-    const HitsToWin hits = kHitsToWin.at(gdm()->getMapNow() - 1);
+    const HitsToWin hits = kHitsToWin[std::clamp(gdm()->getMapNow(), 1, MAX_MAP) - 1];
     return nusi ? hits.nusi : hits.man;
 }
 
@@ -164,6 +167,7 @@ void BattleLayer::initMenu() {
     }
     if (DEBUG_BTN_BATTLE) {
         addDebugButton("デバッグ", 975, kTagDebugStep, [this] {
+            // Steps before the start could win a battle that then still begins.
             if (battleRunning_) moveEnemy(++hitCount_);
         });
     }
@@ -227,7 +231,7 @@ void BattleLayer::showTutorial(int id) {
     auto* popup = TutorialPop::create();
     popup->init(id, false);
     popup->addCloseEventListener([this](QJBasePopup*) { closeTutorial(); });
-    openPopup(this, popup, kZTutorial);
+    openPopup(this, popup, kZPopup);
 }
 
 void BattleLayer::startPrepareBattle() {
@@ -260,7 +264,7 @@ void BattleLayer::startShowBackRoad() {
 }
 
 void BattleLayer::startBackParticle() {
-    ParticleController::startWhiteCercle(this, fromBottomCenter({0, 600}), kZBackParticle);
+    ParticleController::startWhiteCercle(this, fromBottomCenter(kBackParticlePlace), kZBackParticle);
 }
 
 void BattleLayer::stopBackParticle() {

@@ -16,9 +16,10 @@ constexpr float kSlotY = 319;
 constexpr Color kDisabledTint{100, 100, 100};
 
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kSlideEase = 3;
 constexpr float kLateSlideDelay = 3;
 
-std::string skillPicture(int skillId) {
+std::string buttonPicture(int skillId) {
     return format("icon_skil{:02}.png", skillId);
 }
 
@@ -37,7 +38,7 @@ void BattleSkillMenu::initMenu() {
         const Vec2 at = fromBottomCenter({kFirstSlotX + kSlotStep * static_cast<float>(slot - 1), kSlotY});
         const int skillId = gdm()->getEquipSkill(slot);
         if (skillId < 1) {
-            row_->addChild(QJUI::createSprite(skillPicture(0), at), kZSlot, kTagEmptySlot);
+            row_->addChild(QJUI::createSprite(buttonPicture(0), at), kZSlot, kTagEmptySlot);
             continue;
         }
         buttons_.push_back(row_->addChild(createSkillButton(at, skillId), kZSlot, kTagFirstButton + slot - 1));
@@ -51,7 +52,7 @@ void BattleSkillMenu::initMenu() {
 
 Button* BattleSkillMenu::createSkillButton(Vec2 position, int skillId) {
     // Its own picture for the disabled state too: greyed as well as tinted, it would be all but black.
-    const std::string picture = skillPicture(skillId);
+    const std::string picture = buttonPicture(skillId);
     return QJUI::createButtonPlist(position, picture, "", picture);
 }
 
@@ -60,7 +61,7 @@ void BattleSkillMenu::setDelay() {
 }
 
 void BattleSkillMenu::startShowSlide() {
-    row_->runAction(easeOut(moveTo(kSlideSeconds, {}), 3));
+    row_->runAction(easeOut(moveTo(kSlideSeconds, {}), kSlideEase));
 }
 
 void BattleSkillMenu::setSkillEnabled(bool enabled) {

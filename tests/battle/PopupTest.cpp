@@ -49,6 +49,18 @@ TEST_F(Popup, EveryNameAndLineFitsTheWindow) {
     }
 }
 
+TEST_F(Popup, TheInFeedBoxComesWithEitherPopupAndGoesBeforeTheScene) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        enter({});
+        forgetEvents();
+        won ? win() : lose();
+        EXPECT_THAT(hostCalls(), ElementsAre("loadAd", "add"));
+        tap(kBackToMap);
+        EXPECT_THAT(hostCalls("remove"), SizeIs(1));
+    }
+}
+
 TEST_F(Popup, OnlyAVideoWatchedToItsEndDoublesThePointsAndOnlyOnce) {
     enter({});
     win();

@@ -26,7 +26,7 @@ from kit.lessons.exhibits import (
     tag,
     wallpaper,
 )
-from kit.lessons.page import VIEW_WIDTH, Page, advice, draw_page, speech
+from kit.lessons.page import VIEW_WIDTH, WINDOW_TOP_UNDER_BAR, Page, advice, draw_page, speech
 from kit.lettering import headline, text
 from kit.men.body import STRIDE
 from kit.men.cast import PRINCE, man
@@ -246,6 +246,7 @@ def battle():
         ),
         "動く矢印が*ハートに重なったら*\n画面を*タップ*！\nハートを全部当てれば男をゲット。",
         advice("*女子力*が高いほど\n矢印はゆっくり、\nハートは大きくなるわ。"),
+        top=WINDOW_TOP_UNDER_BAR,
     )
     yield Page(
         "必殺技をつかおう",
@@ -255,11 +256,12 @@ def battle():
             headline("ウインク", 146, 90, 56, PINK, angle=-8),
             callout("当たりの幅が\n広がる！", 126, 184, 28, WHITE),
             slab(0, 290, VIEW_WIDTH, 160, PETAL),
-            (shown(f"icon_skil{number:02}", MID + 186 * i, 368, 0.92) for i, number in ((-1, 1), (0, 2), (1, 5))),
+            (shown(f"icon_skil{number:02}", MID + 186 * i, 365, 0.9) for i, number in ((-1, 1), (0, 2), (1, 5))),
             finger(160, 340, -130),
         ),
         "ピンチのときは*必殺技*をタップ！\nハートを広げたり、矢印を遅くしたり。\n使えるのは*バトルごとに1回*です。",
         advice("必殺技は*ショップ*で買って\n*お着替え*でセットしてね。"),
+        top=WINDOW_TOP_UNDER_BAR,
     )
     yield Page(
         "ミスしすぎると…",
@@ -273,6 +275,7 @@ def battle():
         ),
         "はずすたびに*不快ゲージ*がたまり、\n*3つ*で男は逃げてしまいます。\n*好みの服*ならゲージが4つに！",
         advice("逃げられても\nポイントは減らないわ。\n次の恋へ行きましょう！", PRAISING),
+        top=WINDOW_TOP_UNDER_BAR,
     )
 
 

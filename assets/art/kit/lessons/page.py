@@ -12,8 +12,10 @@ from kit.women.matchmaker import ADVISING, matchmaker
 
 WINDOW_WIDTH = 636
 WINDOW_TOP = 80
+WINDOW_TOP_UNDER_BAR = 110
 VIEW_WIDTH = 584
 VIEW_TOP = 140
+RIBBON_CLEARANCE = 38
 LETTERS = 29
 LINE_STEP = 43
 
@@ -29,6 +31,8 @@ class Page:
     """What stands under the window, in the canvas's coordinates."""
     button_y: int = 788
     """Where the game puts its button, always right of x 495. The window ends just under it."""
+    top: int = WINDOW_TOP
+    """Of the window, and the middle of its title. Lower where the status bar is drawn over the page."""
 
 
 def _line(words, x, y, size):
@@ -77,15 +81,16 @@ def _curtain(colour):
 
 def draw_page(page, number, count, colour):
     """Page `number` of `count`, on a canvas the size of the screen."""
-    height = page.button_y + 62 - WINDOW_TOP
-    view_height = page.button_y - 198 - VIEW_TOP
+    height = page.button_y + 62 - page.top
+    view_top = max(VIEW_TOP, page.top + RIBBON_CLEARANCE)
+    view_height = page.button_y - 198 - view_top
     return join(
         _curtain(colour),
         page.below,
-        place(MIDDLE - WINDOW_WIDTH / 2, WINDOW_TOP, window(WINDOW_WIDTH, height, colour=colour)),
-        place(MIDDLE - VIEW_WIDTH / 2, VIEW_TOP, box(0, 0, VIEW_WIDTH, view_height, 22, tint(colour, 0.85), page.view)),
-        ribbon(MIDDLE, WINDOW_TOP, 470, 68, colour),
-        label(page.title, MIDDLE, WINDOW_TOP, 35, fit=436),
+        place(MIDDLE - WINDOW_WIDTH / 2, page.top, window(WINDOW_WIDTH, height, colour=colour)),
+        place(MIDDLE - VIEW_WIDTH / 2, view_top, box(0, 0, VIEW_WIDTH, view_height, 22, tint(colour, 0.85), page.view)),
+        ribbon(MIDDLE, page.top, 470, 68, colour),
+        label(page.title, MIDDLE, page.top, 35, fit=436),
         _paragraph(page.words, MIDDLE, page.button_y - 120, LETTERS, LINE_STEP),
         _progress(number, count, page.button_y, colour),
     )
