@@ -110,7 +110,7 @@ TEST_F(ShopTest, ABoughtCostumeIsPaidForOnceAndCanBeWornAtOnce) {
 }
 
 TEST_F(ShopTest, LeavingJustAfterAPurchaseKeepsTheItemAndTakesTheGuidePhotoAlong) {
-    openWith(costumePrice(2));
+    openWith(1'000'000);
     press(costume(2));
     tap(buyButton());
     wait(0.7);  // The photo is due in the middle of the slide.

@@ -107,7 +107,7 @@ void PickupMoneyPop::setMoneyDouble() {
 
     // The doubling lives only as long as this popup, so a touch on the status bar must not take it away.
     setMainMenuEnabled(false);
-    addCloseEventListener([this](QJBasePopup*) { setMainMenuEnabled(true); });
+    addCloseEventListener([](QJBasePopup*) { setMainMenuEnabled(true); });
 
     movieButton_->setVisible(false);
     amountLabel_->setString(pointsText(pickupMoney_) + " x2倍");
