@@ -41,7 +41,7 @@ constexpr std::array<ScreenButton, 4> kScreenButtons{{
     {SceneType::List, kTagList, QJUI::createButtonMenuList, 237.5f},
 }};
 constexpr float kScreenButtonY = 170;
-constexpr Color kLockedTint{200, 180, 225};
+constexpr int kLockedOpacity = 120;
 
 constexpr Vec2 kMoneyAt{287, 34};
 constexpr Vec2 kStressAt{610, 34};
@@ -149,8 +149,8 @@ void MenuLayer::setMenuSelectOff() {
         const bool selected = row.screen == sceneType_;
         if (selected) QJUI::buttonSetEnable(button, false);
 
-        // Disabled is also the selected look, so a button that is merely locked is dimmed to tell the two apart.
-        button->setColor(selected || button->isEnabled() ? color::kWhite : kLockedTint);
+        // Disabled is also the selected look, so a button that is merely locked is faded to tell the two apart.
+        button->setOpacity(selected || button->isEnabled() ? 255 : kLockedOpacity);
     }
 }
 

@@ -89,7 +89,8 @@ DRESS_UNIFORM = Outfit(
     wear.belt(GOLD, RED, half_width=27),
     wear.on_top(shape("M-11,-10 Q0,-5 11,-10 L12,1 Q0,7 -12,1Z", GOLD)),
     wear.sleeves(WHITE, ease=2, cuff=GOLD),
-    {Slot.LAPEL: both_sides(0, EPAULETTE), Slot.GLOVE: WHITE},
+    wear.over_shoulders(both_sides(0, EPAULETTE)),
+    {Slot.GLOVE: WHITE},
 )
 BRIDAL_GOWN = Outfit(extra.veil(), *COSTUMES[18].garments)
 

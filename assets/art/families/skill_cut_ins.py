@@ -141,6 +141,8 @@ def red_thread():
     return path(loop, PETAL, None, opacity=0.6) + tube(loop, RED, 8, WHITE, 4)
 
 
+HAND_CLOCK = icon_at(icons.clock(GOLD), (0, -20, 0.42, 6))
+
 CUT_INS = {
     1: CutIn(
         1,
@@ -275,13 +277,15 @@ CUT_INS = {
         16,
         Face("open", "gasp", "set", blush=0.3),
         Pose(
-            (Arm((-44, 60), (-58, 36), "open", turn=18, thumb=-1, size=1.7), Arm((66, 22), (66, -24), "fist")),
+            (
+                Arm((-44, 60), (-58, 36), "open", turn=18, thumb=-1, size=1.7),
+                Arm((46, 56), (62, 20), "fist", holds=HAND_CLOCK),
+            ),
             lean=4,
             tilt=-4,
             wind=-24,
         ),
-        behind=fade(0.75, icon_at(icons.clock(ICE), (90, 140, 1.5, -20), (570, 560, 1.1, 25), (54, 290, 0.7, 10))),
-        in_front=tube("M536,250 V210", GOLD, 6) + icon_at(icons.clock(GOLD), (540, 170, 1.35, 6)),
+        behind=fade(0.75, icon_at(icons.clock(ICE), (90, 140, 1.5, -20), (566, 130, 0.9, 25), (54, 290, 0.7, 10))),
         neck=(316, 385),
     ),
     14: CutIn(

@@ -121,7 +121,7 @@ def chosen_mark(size, words):
     """Its gold warms the cell under it, which the game has greyed."""
     w, h = size
     return join(
-        slab(4, 4, w - 8, h - 8, GOLD, 22, opacity=0.2),
+        slab(4, 4, w - 8, h - 8, tint(GOLD, 0.3), 22, opacity=0.22),
         rect(4, 4, w - 8, h - 8, 22, None, PLUM, 8),
         rect(5, 5, w - 10, h - 10, 21, None, GOLD, 5),
         box(0, 0, 104, 32, 15, GOLD, width=3),
@@ -182,7 +182,7 @@ def drawings():
     yield "flame_equip_scroll_skill", SHELF, shelf(tint(VIOLET, 0.4))
 
     yield "flame_equip_costume", COSTUME_CELL, costume_cell()
-    yield "flame_equip_costume_off", COSTUME_CELL, rect(0, 0, *COSTUME_CELL, 26, WHITE, None, opacity=0.2)
+    yield "flame_equip_costume_off", COSTUME_CELL, rect(0, 0, *COSTUME_CELL, 26, WHITE, None, opacity=0.08)
     yield "flame_equip_costume_now", COSTUME_CELL, chosen_mark(COSTUME_CELL, "着用中")
     yield "flame_equip_costume_shop", COSTUME_CELL, shop_cell(COSTUME_CELL, "新しい服を買いに")
     yield "flame_equip_costume_cleaning", (200, 70), cleaning_button()

@@ -1,7 +1,7 @@
 """The common windows, their overlays and their buttons."""
 
 from kit import icons
-from kit.flourishes import glints
+from kit.flourishes import glints, icon_at
 from kit.lettering import label, text
 from kit.palette import (
     BLUSH,
@@ -68,7 +68,8 @@ def heap_of_gifts():
     """Above the title of the present's window."""
     gifts = ((176, 74, 0.5, -12, MINT, PINK), (336, 74, 0.5, 12, LILAC, GOLD), (256, 62, 0.76, 0, PINK, GOLD))
     return join(
-        both_sides(256, place(116, 82, icons.coin(), scale=0.3, angle=-14), glints([(134, 46, 11), (82, 66, 7)], GOLD)),
+        icon_at(icons.coin(), (116, 82, 0.3, -14), (396, 82, 0.3, 14)),
+        both_sides(256, glints([(134, 46, 11), (82, 66, 7)], GOLD)),
         (place(x, y, icons.gift(paper, band), scale=scale, angle=angle) for x, y, scale, angle, paper, band in gifts),
     )
 

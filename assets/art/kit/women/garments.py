@@ -58,6 +58,11 @@ def on_top(*parts):
     return {Slot.TOP: join(parts)}
 
 
+def over_shoulders(*parts):
+    """Like `on_top`, for what is wide enough to lie over the top of the sleeves."""
+    return {Slot.LAPEL: join(parts)}
+
+
 def collar(colour):
     return on_top(paired(shape, "M0,11 L9,-4 L17,4 L11,18Z", colour))
 

@@ -96,7 +96,7 @@ COSTUMES = {
         wear.trousers(WHITE, end=1.2, ease=2.5, flare=11),
         wear.top(WHITE, stripes(DEEP_NAVY), neck="v"),
         wear.belt(DEEP_NAVY),
-        wear.on_top(paired(shape, "M0,27 L10,-1 L29,9 L24,20Z", DEEP_NAVY), bow(0, 28, 1.1, RED)),
+        wear.over_shoulders(paired(shape, "M0,27 L10,-1 L29,9 L24,20Z", DEEP_NAVY), bow(0, 28, 1.1, RED)),
         wear.sleeves(WHITE, end=1.4, bands=DEEP_NAVY),
         wear.flats(RED, sole=WHITE),
         extra.sailor_cap(DEEP_NAVY),
