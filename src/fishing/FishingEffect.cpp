@@ -1,6 +1,7 @@
 #include "fishing/FishingEffect.h"
 
 #include "core/CharaPictures.h"
+#include "core/Controls.h"
 #include "toolkit/QJUI.h"
 #include "toolkit/QJUtil.h"
 
@@ -57,7 +58,7 @@ void FishingEffect::showHitChara(int manId, bool nusi) {
 }
 
 void FishingEffect::initFire() {
-    fire_ = QJUI::createSprite(nusiFirePicture(), {portrait_->getContentSize().width / 2, 0}, anchor::kBottom);
+    fire_ = QJUI::createSprite(nusiFirePicture(), centeredOn(portrait_, 0), anchor::kBottom);
     portrait_->addChild(fire_, kZFire, kTagFire);
     startFireAnime(kNusiFireFrameSeconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Controls.h"
 #include "toolkit/QJBasePopup.h"
 
 namespace zivrel {
@@ -15,7 +16,7 @@ protected:
     void close();
 
     /// The point of the window's centre line at that height.
-    Vec2 centered(float y) const { return {getPopup()->getContentSize().width / 2, y}; }
+    Vec2 centered(float y) const { return centeredOn(getPopup(), y); }
 };
 
 }  // namespace zivrel

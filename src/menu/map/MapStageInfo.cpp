@@ -1,5 +1,6 @@
 #include "menu/map/MapStageInfo.h"
 
+#include "core/Controls.h"
 #include "core/Game.h"
 #include "toolkit/ParticleController.h"
 #include "toolkit/QJUI.h"
@@ -55,20 +56,16 @@ void MapStageInfo::initFlame() {
     frame_->onClick([this] { press(); });
 }
 
-float MapStageInfo::middleX() const {
-    return frame_->getContentSize().width / 2;
-}
-
 void MapStageInfo::initTitle(const std::string& title) {
-    frame_->addChild(QJUI::createLabelTTFOutline(title, {middleX(), kTitle.y}, kTitle.fontSize, ORG_FONT, color::kBlack,
-                                                 color::kWhite, kTitleOutline),
+    frame_->addChild(QJUI::createLabelTTFOutline(title, centeredOn(frame_, kTitle.y), kTitle.fontSize, ORG_FONT,
+                                                 color::kBlack, color::kWhite, kTitleOutline),
                      kZText, kTagTitle);
 }
 
 void MapStageInfo::initIncome(const std::string& income) {
     const auto addLine = [this](const std::string& text, Line line, Tag tag) {
-        frame_->addChild(QJUI::createLabel(text, {middleX(), line.y}, line.fontSize, ORG_FONT, color::kBlack), kZText,
-                         tag);
+        frame_->addChild(QJUI::createLabel(text, centeredOn(frame_, line.y), line.fontSize, ORG_FONT, color::kBlack),
+                         kZText, tag);
     };
     addLine("取得ポイント", kCaption, kTagCaption);
     addLine(income, kIncome, kTagIncome);

@@ -33,7 +33,6 @@ private:
     void initTitle(const std::string& title);
     void initIncome(const std::string& income);
     void initPlace(Vec2 at);
-    float middleX() const;
     std::string placePicture(bool unlocked) const;
     void setUnlockInfo(bool unlocked);
     void setUnlockPlace(bool unlocked);

@@ -54,7 +54,7 @@ void MapTimeGetMoney::initTimerLabel() {
 }
 
 Label* MapTimeGetMoney::addLabel(int tag) {
-    const Vec2 at{button_->getContentSize().width / 2, kLabelY};
+    const Vec2 at = centeredOn(button_, kLabelY);
     Label* label = QJUI::createLabelTTFOutline("", at, kFontSize, ORG_FONT, color::kBlack, color::kWhite, kOutline);
     label->setVisible(false);
     return button_->addChild(label, kZLabel, tag);
