@@ -15,19 +15,6 @@ namespace {
 constexpr int kTutorials = 6;
 constexpr int kGuides = 2;
 
-/// A line for each node that shows something, and for each of the game's layers and popups.
-std::string listScreen() {
-    std::string list;
-    for (const NodeView& view : findAll(anyNode())) {
-        const std::string name = view.className();
-        if (!view.picture && !view.text && (name == "Node" || name == "Layer")) continue;
-        list += format("\n{:{}}{} {}{}{} at ({:.0f}, {:.0f})", "", view.depth, name, view.picture.value_or(""),
-                       view.text ? " \"" + *view.text + "\"" : "", view.enabled == false ? " disabled" : "",
-                       view.center().x, view.center().y);
-    }
-    return list;
-}
-
 [[noreturn]] void giveUp(const std::string& reason) {
     throw std::runtime_error(reason + "; the screen holds:" + listScreen());
 }

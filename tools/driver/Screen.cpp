@@ -115,4 +115,16 @@ std::optional<NodeView> findFront(const Query& query) {
     return views.empty() ? std::nullopt : std::optional(views.back());
 }
 
+std::string listScreen() {
+    std::string list;
+    for (const NodeView& view : findAll(anyNode())) {
+        const std::string name = view.className();
+        if (!view.picture && !view.text && (name == "Node" || name == "Layer")) continue;
+        list += format("\n{:{}}{} {}{}{} at ({:.0f}, {:.0f})", "", view.depth, name, view.picture.value_or(""),
+                       view.text ? " \"" + *view.text + "\"" : "", view.enabled == false ? " disabled" : "",
+                       view.center().x, view.center().y);
+    }
+    return list;
+}
+
 }  // namespace zivrel::driver

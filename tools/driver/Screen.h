@@ -64,4 +64,7 @@ std::vector<NodeView> findAll(const Query& query);
 /// The foremost of them.
 std::optional<NodeView> findFront(const Query& query);
 
+/// A line for each node that shows something, and for each of the game's layers and popups.
+std::string listScreen();
+
 }  // namespace zivrel::driver
