@@ -9,15 +9,17 @@ using namespace testing;
 class Cleaning : public FishingTest {
 protected:
     // A costume whose cleaning costs 1,500 pt.
-    static constexpr int kCostume = 6;
+    static constexpr int kCostume = 9;
 
     static inline const Query kPopup = ofClass("FishingCleanPop");
     static inline const Query kVideoButton = withText("動画を見てクリーニング");
 
+    static int capacity() { return ParamLoader::getCostumeInfo(kCostume).stressMax; }
+
     static void wearOut(GameDM& save, int points) {
         save.setGetCostume(kCostume, true);
         save.setEquipCostume(kCostume);
-        save.setCostumeStress(kCostume, ParamLoader::getCostumeInfo(kCostume).stressMax);
+        save.setCostumeStress(kCostume, capacity());
         save.setMoneyLocal(points);
     }
 
@@ -34,9 +36,9 @@ protected:
     /// On disk and in the status bar.
     void expectCleaned(int pointsLeft, const std::string& pointsShown) {
         waitUntilGone(kPopup);
-        EXPECT_EQ(saved("CostumeStress6").asInt(), 0);
+        EXPECT_EQ(saved(format("CostumeStress{}", kCostume)).asInt(), 0);
         EXPECT_EQ(saved("MoneyLocal").asInt() + saved("MoneyPurchase").asInt(), pointsLeft);
-        EXPECT_THAT(texts(within(ofClass("MenuLayer"))), IsSupersetOf({std::string("28/28"), pointsShown}));
+        EXPECT_THAT(texts(within(ofClass("MenuLayer"))), IsSupersetOf({format("{0}/{0}", capacity()), pointsShown}));
     }
 };
 
@@ -78,7 +80,7 @@ TEST_F(Cleaning, OnlyAVideoWatchedToItsEndCleansAndItCostsNothing) {
     EXPECT_THAT(findAll(enabled() && within(kPopup)), IsEmpty());
     game->host().endVideo(false);
     wait(3);
-    EXPECT_EQ(gdm()->getCostumeStress(kCostume), 28);
+    EXPECT_EQ(gdm()->getCostumeStress(kCostume), capacity());
 
     tapWhenReady(kVideoButton);
     game->host().endVideo(true);
