@@ -5,8 +5,8 @@
 #include <random>
 
 #include "engine/backend/SilentAudioDevice.h"
-#include "engine/backend/SilentHttpTransport.h"
 #include "engine/backend/SilentFontEngine.h"
+#include "engine/backend/SilentHttpTransport.h"
 #include "engine/backend/SilentRenderer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
