@@ -12,7 +12,7 @@ from source.effects import EFFECTS
 from source.tunes import TUNES
 
 FOLDER = Path(__file__).resolve().parent
-MUSIC_LUFS = -21
+MUSIC_LUFS = -24
 EFFECT_LUFS = -17
 VOICE_LUFS = -16.5
 KILOBITS_PER_CHANNEL = 80
