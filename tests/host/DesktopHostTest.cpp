@@ -53,12 +53,17 @@ TEST_F(DesktopHostTest, APurchaseWaitsForTheDialogsAnswer) {
     EXPECT_TRUE(getIAP()->isPriceGetEnd());
     getIAP()->putAppPurchase(1);
     choose("キャンセル");
+    getIAP()->putAppPurchase(1);
+    director().releaseKey(Key::Other);
+    EXPECT_THAT(director().overlay().getChildren(), testing::SizeIs(1));
+    director().releaseKey(Key::Back);
+    runFrame();
     EXPECT_EQ(getMoM()->getMoney(), 0);
 
     getIAP()->putAppPurchase(1);
     choose("購入する");
     EXPECT_EQ(getMoM()->getMoney(), 60000);
-    EXPECT_THAT(heard, ElementsAre(IAP_RTN_CANCEL, IAP_RTN_SUCCESS));
+    EXPECT_THAT(heard, ElementsAre(IAP_RTN_CANCEL, IAP_RTN_CANCEL, IAP_RTN_SUCCESS));
     EXPECT_THAT(director().overlay().getChildren(), IsEmpty());
 }
 

@@ -49,8 +49,9 @@ void Director::request(Transition transition) {
 
 void Director::releaseKey(Key key) {
     if (!running_ || !animating_) return;
+    Node& front = overlay().getChildren().empty() ? *running_ : *overlay().getChildren().back();
     std::vector<Ref<Node>> listeners;
-    for (const auto& entry : DrawOrder(*running_, {}, DrawOrder::Hidden::Include)) {
+    for (const auto& entry : DrawOrder(front, {}, DrawOrder::Hidden::Include)) {
         if (entry.node->keyListener_) listeners.emplace_back(entry.node);
     }
     for (Node* node : listeners) {

@@ -44,7 +44,7 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    /// For the host: a key was released.
+    /// For the host: a key was released. It goes to the foremost dialog or, without one, to the running scene.
     void releaseKey(Key key);
 
     // For the engine.

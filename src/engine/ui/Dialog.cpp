@@ -73,6 +73,9 @@ Dialog* Dialog::show(const Contents& contents) {
 
 Dialog::Dialog(const Contents& contents) : Creatable(kDim) {
     addTouchListener({.onBegan = [](const Touch&) { return true; }});
+    setKeyListener([this, choices = contents.choices](Key key) {
+        if (key == Key::Back && !choices.empty()) choose(choices.front());
+    });
 
     std::vector<Node*> rows;
     if (!contents.title.empty()) rows.push_back(makeText(contents.title, kTitleSize, kAccent));
@@ -88,15 +91,18 @@ Dialog::Dialog(const Contents& contents) : Creatable(kDim) {
     card->runAction(easeBackOut(scaleTo(kOpeningSeconds, 1)));
 }
 
+// By value, as closing may destroy the listener that holds the choice.
+void Dialog::choose(Choice choice) {
+    close();
+    if (choice.onChosen) choice.onChosen();
+}
+
 Node* Dialog::makeButtonRow(const std::vector<Choice>& choices) {
     Node* row = Layout::create(Size{kContentWidth, kButtonHeight});
     float x = 0;
     for (const Choice& choice : choices) {
         const Size size{(kContentWidth + kButtonGap) / choices.size() - kButtonGap, kButtonHeight};
-        Widget* button = row->addChild(makeButton(choice, size, [this, onChosen = choice.onChosen] {
-            close();
-            if (onChosen) onChosen();
-        }));
+        Widget* button = row->addChild(makeButton(choice, size, [this, choice] { choose(choice); }));
         button->setPosition(Vec2(x, 0) + size.center());
         x += size.width + kButtonGap;
     }

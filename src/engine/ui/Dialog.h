@@ -9,7 +9,8 @@
 namespace engine {
 
 /// A card with a title, a text and a row of buttons over a dimmed screen, for what belongs to the system rather than
-/// to the game. It is modal to touches and needs no asset but the font. Any button closes it.
+/// to the game. It is modal to touches and needs no asset but the font. Any button closes it, and the
+/// Back key stands for the first.
 class Dialog : public Creatable<Dialog, ColorLayer> {
 public:
     static constexpr float kContentWidth = 460;
@@ -44,6 +45,7 @@ public:
     void close() { removeFromParent(); }
 
 private:
+    void choose(Choice choice);
     Node* makeButtonRow(const std::vector<Choice>& choices);
 };
 
