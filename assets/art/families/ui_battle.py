@@ -157,7 +157,9 @@ def won_window():
         (heart(x, y, radius, colour, None) for x, y, radius, colour in confetti),
         valance(0, 0, 640, 17, 20, PETAL),
     ]
-    return window(*WON_WINDOW, inside) + ribbon(412, 82, 316, 52, CANDY)
+    # The speech bubble hides this; a boss man has none.
+    cheer = ribbon(320, 532, 400, 52) + label("みごと、釣りあげました！", 320, 531, 28)
+    return window(*WON_WINDOW, inside) + ribbon(412, 82, 316, 52, CANDY) + cheer
 
 
 def drawings():
