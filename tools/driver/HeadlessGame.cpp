@@ -68,6 +68,7 @@ Backends HeadlessGame::backends(Size designResolution) {
         log_.record({Event::Kind::Message, text, {title}});
     };
     backends.onMissingAsset = [this](const std::string& name) { log_.record({Event::Kind::Missing, name}); };
+    if (options_.equip) options_.equip(backends);
     return backends;
 }
 

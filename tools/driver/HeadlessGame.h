@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -34,6 +35,9 @@ public:
 
         /// Searched before the shipped assets.
         std::vector<std::string> assetFolders;
+
+        /// Has the last word on the devices, at each launch.
+        std::function<void(engine::Backends&)> equip;
     };
 
     /// Launches the game; no frame has run yet. Throws `DeviceError` when the data folder can't be had.

@@ -5,9 +5,12 @@
 
 #include "engine/backend/DeviceError.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/DrawList.h"
 
 namespace engine {
 namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 plane;
@@ -59,6 +62,18 @@ GlProgram::GlProgram(std::string_view shading) : program_(glCreateProgram()) {
 
 GlProgram::~GlProgram() {
     glDeleteProgram(program_);
+}
+
+void GlProgram::describeVertices() {
+    using Vertex = DrawList::Vertex;
+    const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
 void GlProgram::use(Size plane) {

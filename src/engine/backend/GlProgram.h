@@ -11,13 +11,14 @@ namespace engine {
 /// A shader program for the vertices of a draw list.
 class GlProgram {
 public:
-    enum Attribute : GLuint { kPosition, kUv, kColor };
-
     /// `shading` is the fragment shader's body: it sets `pixel` from `picture`, `uv` and `color`.
     explicit GlProgram(std::string_view shading);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
+
+    /// Tells the bound vertex array that the bound buffer holds the vertices of a draw list.
+    static void describeVertices();
 
     /// Makes it current, with `plane` filling the viewport.
     void use(Size plane);

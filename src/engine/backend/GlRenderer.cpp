@@ -79,17 +79,10 @@ void turnUpsideDown(Image& image) {
 }  // namespace
 
 GlRenderer::GlRenderer() : plain_(kPlain), textured_(kTextured), gray_(kGray) {
-    using Vertex = DrawList::Vertex;
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    const auto describe = [](GLuint attribute, GLint count, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), bufferOffset(offset));
-    };
-    describe(GlProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-    describe(GlProgram::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-    describe(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    GlProgram::describeVertices();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
