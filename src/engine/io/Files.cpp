@@ -51,6 +51,8 @@ FileContents readFile(const std::string& path, std::size_t limit) {
 }
 
 bool writeFileSafely(const std::string& path, std::string_view bytes) {
+    if (const FileContents old = readFile(path, bytes.size() + 1); old && old.bytes == bytes) return true;
+
     const std::string temporary = path + ".tmp";
     if (!writeAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());

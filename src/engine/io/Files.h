@@ -19,7 +19,8 @@ struct FileContents {
 FileContents readFile(const std::string& path, std::size_t limit = std::string::npos);
 
 /// Writes to a temporary file, flushes it to disk and renames it over the old one: whenever the process dies, the
-/// file is wholly the old or wholly the new.
+/// file is wholly the old or wholly the new. A file that holds those bytes already is left alone, since waiting for
+/// the disk is by far the slowest part of a frame.
 bool writeFileSafely(const std::string& path, std::string_view bytes);
 
 /// Keeps a damaged file under the first free name of "<path>.unreadable", "<path>.unreadable2", ... and gives that
