@@ -6,6 +6,7 @@
 #include "bench/Rounds.h"
 #include "bench/SpriteRace.h"
 #include "bench/Tour.h"
+#include "engine/backend/System.h"
 #include "engine/base/Log.h"
 
 using namespace zivrel::bench;
@@ -60,6 +61,7 @@ void printRounds(const RoundFigures& rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::prepareHeapForPictures();
     int width = 640;
     std::string only;
     std::string shotFolder;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +54,19 @@ Backends systemBackends() {
         .fonts = std::make_shared<SdlFontEngine>(),
         .http = std::make_shared<CurlTransport>(),
     };
+}
+
+void prepareHeapForPictures() {
+#ifdef __GLIBC__
+    constexpr std::size_t kExpectedBytes = 512 << 20;
+    ::mallopt(M_ARENA_MAX, 1);  // What the loader thread frees serves the main thread next.
+    ::mallopt(M_MMAP_MAX, 0);
+    ::mallopt(M_TRIM_THRESHOLD, -1);
+
+    // Only addresses are set aside here. The advice stays with them when the block is freed.
+    const CHandle<void, std::free> block(std::aligned_alloc(::sysconf(_SC_PAGESIZE), kExpectedBytes));
+    if (block) ::madvise(block.get(), kExpectedBytes, MADV_HUGEPAGE);
+#endif
 }
 
 std::string userDataFolder(const std::string& name) {

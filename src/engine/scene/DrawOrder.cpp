@@ -5,6 +5,7 @@
 namespace engine {
 
 DrawOrder::DrawOrder(Node& root, const Placement& outside, Hidden hidden) : hidden_(hidden) {
+    entries_.reserve(Object::aliveCount());  // No tree has more nodes than that.
     visit(root, outside, 0);
     if (hasGlobalZ_) std::ranges::stable_sort(entries_, {}, [](const Entry& entry) { return entry.node->globalZ_; });
 }

@@ -7,6 +7,7 @@
 using namespace zivrel;
 
 int main(int argc, char** argv) {
+    engine::prepareHeapForPictures();
     CommandLine commandLine("zivrel", "Zivrel: cast the heroine, hook a man and win him over.");
     commandLine.parser().footer("Saves go to $XDG_DATA_HOME/zivrel, or ~/.local/share/zivrel, unless told otherwise.");
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
