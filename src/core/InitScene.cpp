@@ -5,6 +5,7 @@
 #include "core/TransScenes.h"
 #include "core/points/MoneyManager.h"
 #include "core/save/GameDM.h"
+#include "core/title/AsyncImageLoad.h"
 #include "core/title/TitleLayer.h"
 #include "engine/Engine.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -116,6 +117,7 @@ void InitScene::loading() {
 }
 
 void InitScene::finishLoading() {
+    AsyncImageLoad::expectLoad();
     initTransScenes();
     initRandom();
     initIAP();

@@ -4,6 +4,14 @@
 #include "engine/graphics/TextureCache.h"
 
 namespace zivrel {
+namespace {
+
+/// Mipmaps take a third more memory, so only the sheets whose pictures are shown at under half their size have them.
+Mipmaps mipmapsFor(std::string_view sheet) {
+    return sheet.starts_with("tex_chara_") || sheet == "tex_costume" ? Mipmaps::Yes : Mipmaps::No;
+}
+
+}  // namespace
 
 std::vector<std::string> AsyncImageLoad::sheetNames() {
     return {"tex_ui_main",
@@ -33,6 +41,10 @@ std::vector<std::string> AsyncImageLoad::sheetNames() {
             "tex_photo_tobirak01"};
 }
 
+void AsyncImageLoad::expectLoad() {
+    for (const std::string& sheet : sheetNames()) textureCache().expectImageAsync(sheet + ".png", mipmapsFor(sheet));
+}
+
 void AsyncImageLoad::startLoad() {
     initLoadTexture();
     index_ = -1;
@@ -53,8 +65,9 @@ void AsyncImageLoad::loadNext() {
 
 void AsyncImageLoad::loadTextureAsync() {
     logDebug("loadTextureAsync[{}]", index_);
-    textureCache().addImageAsync(sheets_[index_] + ".png",
-                                 [self = Ref(this)](Texture* texture) { self->didLoadTexture(texture); });
+    textureCache().addImageAsync(
+        sheets_[index_] + ".png", [self = Ref(this)](Texture* texture) { self->didLoadTexture(texture); },
+        mipmapsFor(sheets_[index_]));
 }
 
 void AsyncImageLoad::didLoadTexture(Texture* texture) {

@@ -17,6 +17,9 @@ public:
     /// The sheets' names without extension, in the order of loading. The title's own sheet is not among them.
     static std::vector<std::string> sheetNames();
 
+    /// Lets the decoding begin while the splash is still showing.
+    static void expectLoad();
+
     /// Replaces the listener, which is called once, after the last sheet.
     void addEndEventListener(Listener listener) { endListener_ = std::move(listener); }
     void startLoad();

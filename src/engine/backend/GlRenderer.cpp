@@ -27,6 +27,13 @@ constexpr std::array<GLuint, 6> kCornersOfTriangles{0, 1, 2, 2, 1, 3};
 struct UploadedTexture : DeviceTexture {
     GlTexture name;
     bool opaque = false;
+
+    void patch(int x, int y, const Image& image) override {
+        opaque = opaque && image.isOpaque();
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
 };
 
 UploadedTexture& uploaded(Texture& texture, Renderer& renderer) {
@@ -96,7 +103,7 @@ std::unique_ptr<DeviceTexture> GlRenderer::upload(const Image& image, Mipmaps mi
     if (image.pixels.empty()) return upload(Image::filled(1, 1, {0, 0, 0, 0}), Mipmaps::No);
 
     auto texture = std::make_unique<UploadedTexture>();
-    texture->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+    texture->opaque = image.isOpaque();
 
     const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
     const int levels = mipmaps == Mipmaps::Yes ? std::min(possibleLevels, kLastMipmapLevel + 1) : 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ struct Image {
 
     static Image filled(int width, int height, Color color) {
         return {width, height, std::vector<Color>(static_cast<std::size_t>(width) * height, color)};
+    }
+
+    bool isOpaque() const {
+        return std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
     }
 
     /// The pixel at (x, y) counted from the bottom left, as on the screen; clear outside the image.

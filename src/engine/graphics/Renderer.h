@@ -14,6 +14,9 @@ enum class Mipmaps { No, Yes };
 class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
+
+    /// Replaces a part of a texture that has no mipmaps; x and y are counted from the top left.
+    virtual void patch(int /*x*/, int /*y*/, const Image&) {}
 };
 
 /// Turns draw lists into pixels.

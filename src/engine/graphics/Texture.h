@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/graphics/Renderer.h"
@@ -22,17 +24,26 @@ public:
     /// The renderer's copy, made on first use.
     DeviceTexture& on(Renderer& renderer);
 
-    /// Makes the renderer's copy now, from pixels that are already at hand.
-    void upload(Renderer& renderer, const Image& image) { device_ = renderer.upload(image, mipmaps_); }
+    /// A job for another thread, which asks the source ahead of time. Drawing does not wait for its turn to come:
+    /// whichever thread gets there first does the work.
+    std::function<void()> fetchAhead();
 
-    /// The source has changed: it is asked again at the next drawing.
-    void invalidate() { device_.reset(); }
+    /// Paints over a part of a texture that has no mipmaps; x and y are counted from the top left.
+    void patch(int x, int y, Image image) { patches_.push_back({x, y, std::move(image)}); }
 
 private:
+    struct Patch {
+        int x;
+        int y;
+        Image image;
+    };
+
     int width_;
     int height_;
     Source source_;
     Mipmaps mipmaps_;
+    std::shared_future<Image> fetched_;
+    std::vector<Patch> patches_;
     std::unique_ptr<DeviceTexture> device_;
 };
 

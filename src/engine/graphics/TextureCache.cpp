@@ -39,6 +39,10 @@ std::optional<std::pair<int, int>> readPngSize(const std::string& path) {
     return std::pair<int, int>(width, height);
 }
 
+Renderer& renderer() {
+    return *Engine::current().backends().renderer;
+}
+
 /// Safe to call on the loader thread.
 Texture::Source pngSource(std::string path) {
     return [path = std::move(path), decoder = Engine::current().backends().imageDecoder] {
@@ -70,23 +74,31 @@ Texture* TextureCache::addImage(const std::string& file, Mipmaps mipmaps) {
         logError("malformed picture: {}", *path);
         return nullptr;
     }
-    return textures_[file] = Texture::create(size->first, size->second, pngSource(*path), mipmaps);
+    Texture* texture = textures_[file] = Texture::create(size->first, size->second, pngSource(*path), mipmaps);
+    if (renderer().isLive()) loader_->run([fetch = texture->fetchAhead()](const std::stop_token&) { fetch(); }, [] {});
+    return texture;
 }
 
-void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> done) {
-    const Ref<Texture> texture = addImage(file, Mipmaps::Yes);
-    Renderer& renderer = *Engine::current().backends().renderer;
-    const auto path = findAsset(file);
-    if (!texture || !path || !renderer.isLive()) {
-        loader_->run([](const std::stop_token&) {}, [texture, done = std::move(done)] { done(texture); });
-        return;
-    }
-    const auto image = std::make_shared<Image>();
-    loader_->run([image, source = pngSource(*path)](const std::stop_token&) { *image = source(); },
-                 [image, texture, &renderer, done = std::move(done)] {
-                     texture->upload(renderer, *image);
+void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> done, Mipmaps mipmaps) {
+    expected_.erase(file);
+    const Ref<Texture> texture = addImage(file, mipmaps);
+    // The loader works in order, so by the end of this empty job the picture is decoded.
+    loader_->run([](const std::stop_token&) {},
+                 [texture, done = std::move(done)] {
+                     if (texture && renderer().isLive()) texture->on(renderer());
                      done(texture);
                  });
+}
+
+void TextureCache::expectImageAsync(const std::string& file, Mipmaps mipmaps) {
+    if (!renderer().isLive()) return;
+    addImageAsync(
+        file, [](Texture*) {}, mipmaps);
+    expected_.insert(file);
+}
+
+void TextureCache::removeAllTextures() {
+    std::erase_if(textures_, [this](const auto& entry) { return !expected_.contains(entry.first); });
 }
 
 TextureCache& textureCache() {

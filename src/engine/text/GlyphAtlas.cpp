@@ -67,15 +67,11 @@ GlyphAtlas::Glyph GlyphAtlas::add(const GlyphBitmap& bitmap) {
     }
     if (!page_ || page_->width() != pageSide() || rowTop_ + height > page_->height()) startPage();
 
-    const int side = page_->width();
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const std::uint8_t ink = bitmap.coverage[y * bitmap.width + x];
-            pixels_->pixels[(rowTop_ + kMargin + y) * side + nextX_ + kMargin + x] = {ink, ink, ink, ink};
-        }
-    }
-    page_->invalidate();
+    Image image{bitmap.width, bitmap.height};
+    for (const std::uint8_t ink : bitmap.coverage) image.pixels.push_back({ink, ink, ink, ink});
+    page_->patch(nextX_ + kMargin, rowTop_ + kMargin, std::move(image));
 
+    const int side = page_->width();
     const Size size{static_cast<float>(width), static_cast<float>(height)};
     const Glyph glyph{.box = Rect::of(size, Vec2(bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin)),
                       .uv = Rect::of({size.width / side, size.height / side}, Vec2(nextX_, rowTop_) / side)};
@@ -89,8 +85,7 @@ void GlyphAtlas::startPage() {
     const int side = pageSide();
     glyphs_.clear();
     nextX_ = rowTop_ = rowHeight_ = 0;
-    pixels_ = std::make_shared<Image>(Image::filled(side, side, {0, 0, 0, 0}));
-    page_ = Texture::create(side, side, [pixels = pixels_] { return *pixels; });
+    page_ = Texture::create(side, side, [side] { return Image::filled(side, side, {0, 0, 0, 0}); });
 }
 
 }  // namespace engine

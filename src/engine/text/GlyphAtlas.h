@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <unordered_map>
 
 #include "engine/base/Geometry.h"
@@ -43,7 +42,6 @@ private:
     void startPage();
 
     std::unordered_map<Key, Glyph, Hash> glyphs_;
-    std::shared_ptr<Image> pixels_;
     Ref<Texture> page_;
 
     // Glyphs are set in rows, from the top left.
