@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/backend/SilentRenderer.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture.h"
@@ -35,6 +36,8 @@ TEST_F(FilesTest, ReadingTellsMissingFromUnreadableAndAFailedSaveSparesTheOldFil
     ASSERT_TRUE(writeFileSafely(path, "old"));
     std::filesystem::create_directory(path + ".tmp");
     EXPECT_FALSE(writeFileSafely(path, "new"));
+    EXPECT_FALSE(writeFileSafely(path, "ol"));
+    EXPECT_TRUE(writeFileSafely(path, "old")) << "there is nothing to write";
     EXPECT_EQ(readFile(path).bytes, "old");
 }
 
@@ -102,6 +105,47 @@ TEST_F(FilesTest, TheLoaderAnswersInALaterFrameAndInOrder) {
     EXPECT_THAT(widths, ElementsAre(3, 0));
 
     textureCache().addImageAsync("a.png", [](Texture*) { ADD_FAILURE() << "answered after the end"; });
+}
+
+/// As in a window, where pictures are decoded ahead.
+struct LiveLoadingTest : EngineTest {
+    struct LiveRenderer : SilentRenderer {
+        bool isLive() const override { return true; }
+        std::unique_ptr<DeviceTexture> upload(const Image& image, Mipmaps mipmaps) override {
+            uploads.push_back(image.at(0, 0));
+            return SilentRenderer::upload(image, mipmaps);
+        }
+        std::vector<Color> uploads;
+    };
+
+    void configure(Backends& backends) override { backends.renderer = renderer; }
+
+    std::shared_ptr<LiveRenderer> renderer = std::make_shared<LiveRenderer>();
+};
+
+TEST_F(LiveLoadingTest, APictureIsDecodedAheadYetCanBeDrawnAtOnce) {
+    writePicture("soon.png", 3, 3, color::kRed);
+    writePicture("later.png", 3, 3, color::kBlue);
+    Texture* later = textureCache().addImage("later.png");
+    textureCache().addImage("soon.png")->on(*renderer);
+    runFrame();
+    folder.write("later.png", "too late to matter");
+    later->on(*renderer);
+    EXPECT_THAT(renderer->uploads, ElementsAre(color::kRed, color::kBlue));
+}
+
+TEST_F(LiveLoadingTest, AnExpectedSheetIsLoadedOnceThoughTheCacheIsEmptiedMeanwhile) {
+    writePicture("sheet.png", 3, 3);
+    textureCache().expectImageAsync("sheet.png", Mipmaps::Yes);
+    runFrame();
+    EXPECT_THAT(renderer->uploads, SizeIs(1));
+
+    for (const int uploads : {1, 2}) {
+        textureCache().removeAllTextures();
+        textureCache().addImageAsync("sheet.png", [](Texture*) {});
+        runFrame();
+        EXPECT_THAT(renderer->uploads, SizeIs(uploads));
+    }
 }
 
 }  // namespace

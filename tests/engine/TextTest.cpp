@@ -143,6 +143,14 @@ TEST_F(LabelDrawingTest, TextIsCentredOnItsPositionWithItsOutlineAllRound) {
     EXPECT_THAT(missingAssets, IsEmpty());
 }
 
+TEST_F(LabelDrawingTest, GlyphsThatComeLaterJoinThoseAlreadyUploaded) {
+    addLabel("■", 100, {300, 900})->setTextColor(color::kRed);
+    const Rect first = extentOf(color::kRed);
+    addLabel("■", 50, {300, 300})->setTextColor(color::kBlue);
+    EXPECT_NEAR(extentOf(color::kBlue).width, first.width / 2, 2);
+    EXPECT_EQ(extentOf(color::kRed), first);
+}
+
 TEST_F(LabelDrawingTest, LabelsOfAnySizeAndColourShareADrawCall) {
     for (int row = 1; row <= 20; ++row) {
         addLabel(format("第{}話 abc", row), 10 + row, Vec2(300, 50 * row))->enableOutline(color::kRed, row % 3);
