@@ -47,7 +47,7 @@ TEST_F(JniTest, TheShippedLibraryStartsAndSavesABoughtPackBeforeTheCallbackRetur
 
 TEST_F(JniTest, TheShippedLibraryDrawsInTheHostsContextAndRefusesToWithoutOne) {
     EXPECT_THAT(play("draw", "libzivrel.so"),
-                ElementsAre("without a context|false", "requestProduct", "title menu|true", "GL error|0"));
+                ElementsAre("without a context|false", "requestProduct", "title|true", "GL error|0"));
     EXPECT_THAT(log, HasSubstr("no OpenGL ES 3 context is current"));
 }
 

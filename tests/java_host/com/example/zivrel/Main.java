@@ -13,7 +13,8 @@ public final class Main {
     private static final int WIDTH = 1080;
     private static final int HEIGHT = 1920;
     private static final int MAX_FRAMES = 1000;
-    private static final int TITLE_PINK = 0xFFA752FF;
+    private static final int RGB = 0xFFFFFF;
+    private static final int COLORS_OF_A_PICTURE = 1000;
     private static WeakReference<String> watched;
 
     /** Only in the probing library: runs a piece of Probe.cpp. */
@@ -59,19 +60,19 @@ public final class Main {
         GameActivity.nativeEnd();
     }
 
-    /** The title menu is pink out to the screen's corners, with the heroine's picture in the middle. */
-    private static boolean showsTitleMenu() {
+    /** The title is a picture of many colours that reaches the screen's corners. */
+    private static boolean showsTitle() {
         final int[] pixels = Surface.read(WIDTH, HEIGHT);
-        final boolean fillsScreen = pixels[0] == TITLE_PINK && pixels[pixels.length - 1] == TITLE_PINK;
-        return fillsScreen && pixels[WIDTH * HEIGHT / 2 + WIDTH / 2] != TITLE_PINK;
+        final boolean fillsScreen = (pixels[0] & RGB) != 0 && (pixels[pixels.length - 1] & RGB) != 0;
+        return fillsScreen && Arrays.stream(pixels).distinct().count() > COLORS_OF_A_PICTURE;
     }
 
-    private static void drawUntilTitleMenu() throws InterruptedException {
-        for (int frame = 0; frame < MAX_FRAMES && !showsTitleMenu(); frame++) {
+    private static void drawUntilTitle() throws InterruptedException {
+        for (int frame = 0; frame < MAX_FRAMES && !showsTitle(); frame++) {
             GameActivity.nativeFrame();
             Thread.sleep(15);
         }
-        print("title menu", showsTitleMenu());
+        print("title", showsTitle());
         print("GL error", Surface.error());
     }
 
@@ -92,7 +93,7 @@ public final class Main {
                 GameActivity.onPostTwitterFailed();
                 break;
             case "draw":
-                drawUntilTitleMenu();
+                drawUntilTitle();
                 break;
             case "touch":
                 probe("listen");
