@@ -16,6 +16,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,7 @@ void Engine::update() {
 const DrawList& Engine::draw() {
     drawList_->reset(visibleSize());
     director().draw(*drawList_);
+    shared<GlyphAtlas>().workAhead();
     return *drawList_;
 }
 

@@ -146,7 +146,10 @@ TEST_F(LabelDrawingTest, TextIsCentredOnItsPositionWithItsOutlineAllRound) {
 TEST_F(LabelDrawingTest, GlyphsThatComeLaterJoinThoseAlreadyUploaded) {
     addLabel("■", 100, {300, 900})->setTextColor(color::kRed);
     const Rect first = extentOf(color::kRed);
-    addLabel("■", 50, {300, 300})->setTextColor(color::kBlue);
+    Label* later = addLabel("■", 50, {300, -300});
+    later->setTextColor(color::kBlue);
+    game->draw();  // Out of sight, it is rasterised ahead.
+    later->setPosition(300, 300);
     EXPECT_NEAR(extentOf(color::kBlue).width, first.width / 2, 2);
     EXPECT_EQ(extentOf(color::kRed), first);
 }

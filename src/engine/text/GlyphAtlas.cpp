@@ -11,6 +11,8 @@ namespace {
 /// Clear pixels around each glyph, so that filtering neither cuts its edge nor picks up a neighbour.
 constexpr int kMargin = 1;
 
+constexpr int kGlyphsAheadPerFrame = 3;
+
 /// A page holds some screens of text at any scale.
 int pageSide() {
     const float scale = Engine::current().backends().renderer->pixelsPerPoint();
@@ -54,6 +56,14 @@ GlyphAtlas::Glyph GlyphAtlas::find(const Key& key) {
     if (!shape.coverage.empty())
         glyph = add(key.outlineQuarters > 0 ? grown(shape, key.outlineQuarters / 4.0f) : shape);
     return glyphs_[key] = glyph;
+}
+
+void GlyphAtlas::workAhead() {
+    for (int done = 0; done < kGlyphsAheadPerFrame && !expected_.empty(); expected_.pop_front()) {
+        if (glyphs_.contains(expected_.front())) continue;
+        find(expected_.front());
+        ++done;
+    }
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const GlyphBitmap& bitmap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/base/Geometry.h"
@@ -33,6 +34,11 @@ public:
     Glyph find(const Key& key);
     Texture* page() const { return page_; }
 
+    /// For text that may soon come into sight. Its glyphs are rasterised a few a frame, by `workAhead`, so that
+    /// scrolling does not stumble over each new row.
+    void expect(const Key& key) { expected_.push_back(key); }
+    void workAhead();
+
 private:
     struct Hash {
         std::size_t operator()(const Key& key) const;
@@ -42,6 +48,7 @@ private:
     void startPage();
 
     std::unordered_map<Key, Glyph, Hash> glyphs_;
+    std::deque<Key> expected_;
     Ref<Texture> page_;
 
     // Glyphs are set in rows, from the top left.

@@ -100,6 +100,7 @@ void Label::draw(DrawList& list, const Placement& at) {
     if (at.color.a == 0) return;
     if (outlineWidth_ > 0) drawGlyphs(list, {at.transform, at.color * outlineColor_, at.clip}, outlineWidth_);
     drawGlyphs(list, {at.transform, at.color * textColor_, at.clip}, 0);
+    wasDrawn_ = true;
 }
 
 void Label::drawGlyphs(DrawList& list, const Placement& at, float outlineWidth) const {
@@ -108,6 +109,9 @@ void Label::drawGlyphs(DrawList& list, const Placement& at, float outlineWidth) 
     const Placement inPixels{fromPixels(at.transform, scale), at.color, at.clip};
     const int pixelsPerEm = std::max(1L, std::lround(style_.size * scale));
     const int outlineQuarters = std::lround(4 * outlineWidth * scale);
+    const auto keyOf = [&](char32_t character) {
+        return GlyphAtlas::Key{font_, character, pixelsPerEm, outlineQuarters};
+    };
     const float reach = style_.size + outlineWidth;
 
     float middle = getTextBounds().top() + getLineHeight() / 2;
@@ -115,10 +119,14 @@ void Label::drawGlyphs(DrawList& list, const Placement& at, float outlineWidth) 
         middle -= getLineHeight();
         Vec2 pen(lineStart(line.width), middle - style_.size * kMiddleInEms);
         const Rect extent{pen.x - reach, middle - reach, line.width + 2 * reach, 2 * reach};
-        if (at.transform.bounds(extent).intersection(at.clip).isEmpty()) continue;
+        if (at.transform.bounds(extent).intersection(at.clip).isEmpty()) {
+            if (wasDrawn_) continue;
+            for (const char32_t character : line.characters) atlas.expect(keyOf(character));
+            continue;
+        }
 
         for (const char32_t character : line.characters) {
-            auto [box, uv] = atlas.find({font_, character, pixelsPerEm, outlineQuarters});
+            auto [box, uv] = atlas.find(keyOf(character));
             box.x += std::round(pen.x * scale);
             box.y += std::round(pen.y * scale);
             if (!box.isEmpty()) list.addQuad(inPixels, box, atlas.page(), uv);

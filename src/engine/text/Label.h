@@ -72,6 +72,7 @@ private:
     float lineHeight_ = 0;
     std::vector<TextLine> lines_;
     Size textSize_;
+    bool wasDrawn_ = false;
 };
 
 }  // namespace engine
