@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "menu/missions/Missions.h"
 #include "platform/InAppPurchaseConstants.h"
+#include "platform/RewardedVideo.h"
 
 namespace zivrel::test {
 namespace {
@@ -81,7 +82,8 @@ ShakeLedger::Books ShakeLedger::read() {
 }
 
 void ShakeLedger::watch() {
-    presentWait_.latest = std::max(presentWait_.latest, wallSeconds());
+    for (Wait* wait : {&presentWait_, &videoWait_, &nextVideoWait_})
+        wait->latest = std::max(wait->latest, wallSeconds());
     if (gdm()->getMoneyLocal() != books_.free || gdm()->getMoneyPurchase() != books_.paid) audit();
     if (cleaningIsFree_ && stressOfCostumes() != books_.stress) audit();
 }
@@ -94,19 +96,33 @@ void ShakeLedger::packBought(int pack) {
     settle({{"pack", PURCHASE_ITEM_POINT.at(pack), PURCHASE_ITEM_POINT.at(pack), PURCHASE_ITEM_POINT_PAY.at(pack)}});
 }
 
-void ShakeLedger::videoWatched(Video video) {
-    if (video == Video::Present) presentDoubled_ = true;
-    if (video == Video::Cleaning) cleaningIsFree_ = true;
+void ShakeLedger::videoStarted(Video video) {
+    video_ = video;
+    nextVideoWait_.restart(wallSeconds());
+    const bool givesPointsAway = video == Video::Map || video == Video::Shop;
+    require(!givesPointsAway || videoWait_.isOver(SEC_AD_MOVIE_WAIT), "a video for points was offered too soon");
+}
 
-    // A screen that was left during its video pays nothing.
+void ShakeLedger::videoWatched() {
+    if (video_ == Video::Present) presentDoubled_ = true;
+    if (video_ == Video::Cleaning) cleaningIsFree_ = true;
+
+    // A screen that was left during its video may pay nothing.
     if (read().total() == books_.total()) return audit();
-    Due due{"video of no worth"};
-    if (video == Video::Map) due = {"map's video", bestCatchPoints()};
-    if (video == Video::Shop)
-        due = {"shop's video", ParamLoader::getCostumeInfo(*books_.costumes.rbegin()).cleaningPrice};
-    if (video == Video::Battle) due = {"doubled win", std::exchange(winToDouble_, 0)};
-    due.most = due.least;
-    settle({due});
+    const auto pay = [this](const char* reason, int points) { settle({{reason, points, points}}); };
+    switch (video_) {
+        case Video::Map:
+            videoWait_ = nextVideoWait_;
+            return pay("map's video", bestCatchPoints());
+        case Video::Shop:
+            videoWait_ = nextVideoWait_;
+            return pay("shop's video", ParamLoader::getCostumeInfo(*books_.costumes.rbegin()).cleaningPrice);
+        case Video::Battle:
+            return pay("doubled win", std::exchange(winToDouble_, 0));
+        case Video::Present:
+        case Video::Cleaning:
+            return audit();
+    }
 }
 
 void ShakeLedger::settle(std::vector<Due> dues) {

@@ -25,9 +25,11 @@ public:
     /// Compares everything, whether or not a balance has moved.
     void audit();
 
+    void videoStarted(Video video);
+
     // For right after the host's answer.
     void packBought(int pack);
-    void videoWatched(Video video);
+    void videoWatched();
 
     /// How often each reason was met.
     const std::map<std::string, int>& reasons() const { return reasons_; }
@@ -72,6 +74,12 @@ private:
     Books books_;
     std::map<std::string, int> reasons_;
     Wait presentWait_;
+
+    /// From the start of the last video that gave points away, and from the start of the one that is playing.
+    Wait videoWait_;
+    Wait nextVideoWait_;
+
+    Video video_ = Video::Map;
     bool presentDoubled_ = false;
     bool cleaningIsFree_ = false;
 

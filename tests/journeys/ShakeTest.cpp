@@ -11,8 +11,7 @@
 namespace zivrel::test {
 namespace {
 
-constexpr int kShortRound = 600;
-constexpr int kLongRound = 5000;
+constexpr int kInputsInARound = 5000;
 
 /// What the long run must have met, by the names in its report. The rest of the game's popups have no way in.
 constexpr std::array kScreensAndPopups{
@@ -25,8 +24,7 @@ constexpr std::array kReasonsForPoints{"win",         "doubled win",  "mission",
                                        "map's video", "pack",         "shop's video", "costume", "skill",
                                        "cleaning",    "free cleaning"};
 
-/// She has won every man of the maps before this one, on which all stages are open, and owns that many costumes and
-/// as many skills as there are, at most.
+/// She has won every man of the maps before this one, and owns that many costumes and skills.
 void advanceTo(GameDM& save, int lastMap, int items) {
     save.setUnlockMap(lastMap);
     save.setMapNow(lastMap);
@@ -74,7 +72,7 @@ int setting(const char* variable, int fallback) {
 class ShakeTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// One round on a fresh save. Its number decides everything: the save, the screen's width, and all chance.
-    void shake(int round, int inputs) {
+    void shake(int round) {
         game.reset();
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.path())) std::filesystem::remove(file);
         options.seed = round;
@@ -92,7 +90,7 @@ protected:
 
         Shaker shaker(*game, round, [this] { start(); });
         try {
-            shaker.run(inputs);
+            shaker.run(kInputsInARound);
         } catch (const std::exception& breach) {
             ADD_FAILURE() << "round " << round << ": " << breach.what() << ", after" << shaker.trail();
         }
@@ -104,7 +102,7 @@ protected:
 };
 
 TEST_P(ShakeTest, RandomInputBreaksNothing) {
-    shake(GetParam(), kShortRound);
+    shake(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachSave, ShakeTest, testing::Range(0, static_cast<int>(kStarts.size())));
@@ -116,7 +114,7 @@ TEST_F(LongShakeTest, DISABLED_AMillionInputsReachEverythingAndBreakNothing) {
     const int first = setting("ZIVREL_SHAKE_FIRST", 0);
     for (int round = first; round < first + setting("ZIVREL_SHAKE_ROUNDS", 200); ++round) {
         std::cout << "round " << round << std::endl;
-        shake(round, kLongRound);
+        shake(round);
     }
     for (const auto& [name, count] : counts) std::cout << format("{:>9}  {}\n", count, name);
     for (const std::string name : kScreensAndPopups) EXPECT_TRUE(counts.contains("on " + name)) << name;

@@ -42,11 +42,13 @@ std::string placeText(Vec2 point) {
     return format("({:.0f}, {:.0f})", point.x, point.y);
 }
 
-Video videoAskedOn(const ShakeSurvey& survey) {
-    if (survey.popup == "PickupMoneyPop") return Video::Present;
-    if (survey.popup == "ShopMoneyPop") return Video::Shop;
-    if (survey.popup == "FishingCleanPop") return Video::Cleaning;
-    return survey.popup == "BattleGetPopup" ? Video::Battle : Video::Map;
+// Not by the foremost popup: a message may have opened over the button that the finger was holding.
+Video videoJustAskedFor() {
+    const auto shows = [](const char* popup) { return driver::findFront(driver::ofClass(popup)).has_value(); };
+    if (shows("PickupMoneyPop")) return Video::Present;
+    if (shows("ShopMoneyPop")) return Video::Shop;
+    if (shows("FishingCleanPop")) return Video::Cleaning;
+    return shows("BattleGetPopup") ? Video::Battle : Video::Map;
 }
 
 long usableButtons(const ShakeSurvey& survey) {
@@ -60,7 +62,11 @@ bool isMenu(const std::string& screen) {
 }  // namespace
 
 Shaker::Shaker(driver::HeadlessGame& game, std::uint32_t seed, std::function<void()> relaunch)
-    : game_(game), relaunch_(std::move(relaunch)), random_(seed), storeSuccess_(chance(0.5) ? 0.3 : 0) {}
+    : game_(game),
+      relaunch_(std::move(relaunch)),
+      random_(seed),
+      storeSuccess_(chance(0.5) ? 0.3 : 0),
+      draws_(seed % 8 == 0) {}
 
 int Shaker::between(int low, int high) {
     return low + static_cast<int>(random_() % (high - low + 1));
@@ -136,6 +142,7 @@ void Shaker::step() {
         {0.3, &Shaker::pressBack},
         {1, &Shaker::stutter},
         {8, &Shaker::linger},
+        {draws_ ? 5.0 : 0.0, &Shaker::draw},
         {0.5, &Shaker::rest},
         {0.02, &Shaker::kill},
     });
@@ -244,12 +251,17 @@ void Shaker::linger() {
     runFrames(between(kSecond / 6, kSecond));
 }
 
+void Shaker::draw() {
+    note("drawn frame");
+    game_.drawCalls();
+}
+
 void Shaker::kill() {
     note("kill");
     ledger_.audit();
     survey_.hitBar = nullptr;
     pendingPack_.reset();
-    pendingVideo_.reset();
+    pendingVideo_ = false;
     relaunch_();
     ledger_.audit();
 }
@@ -349,8 +361,8 @@ void Shaker::answerPurchase(int status) {
 
 void Shaker::answerVideo(bool watched) {
     note("input: video's end", watched ? "watched" : "failed");
-    const auto video = std::exchange(pendingVideo_, std::nullopt);
-    if (game_.host().endVideo(watched) && watched) ledger_.videoWatched(video.value());
+    pendingVideo_ = false;
+    if (game_.host().endVideo(watched) && watched) ledger_.videoWatched();
     observe();
 }
 
@@ -375,7 +387,9 @@ void Shaker::observe() {
     for (const Event& event : game_.log().take()) {
         if (event.kind != Event::Kind::Host) continue;
         if (event.name == "requestPurchasing") pendingPack_ = event.args.at(0).asInt();
-        if (event.name == "play") pendingVideo_ = videoAskedOn(ShakeSurvey());
+        if (event.name != "play") continue;
+        pendingVideo_ = true;
+        ledger_.videoStarted(videoJustAskedFor());
     }
 }
 

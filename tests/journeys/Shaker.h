@@ -55,6 +55,7 @@ private:
     void pressBack();
     void stutter();
     void linger();
+    void draw();
     void kill();
     void cast();
     void carryGirl();
@@ -95,12 +96,15 @@ private:
     /// How readily the store says yes; often never, so that she also runs short of points.
     double storeSuccess_;
 
+    /// Uploading the pictures is slow, so only some runs draw.
+    bool draws_;
+
     /// How much of her play on this screen is aimed; drawn afresh for each.
     double skill_ = 1;
     int inputsOnScreen_ = 0;
 
     std::optional<int> pendingPack_;
-    std::optional<ShakeLedger::Video> pendingVideo_;
+    bool pendingVideo_ = false;
 };
 
 }  // namespace zivrel::test
