@@ -107,6 +107,19 @@ TEST_F(FilesTest, TheLoaderAnswersInALaterFrameAndInOrder) {
     textureCache().addImageAsync("a.png", [](Texture*) { ADD_FAILURE() << "answered after the end"; });
 }
 
+TEST_F(FilesTest, ANewPictureDisplacesOnlyThoseThatNothingUses) {
+    for (const char* name : {"used.png", "idle.png", "new.png"}) writePicture(name, 3, 3);
+    const Ref<Texture> used = textureCache().addImage("used.png");
+    textureCache().addImage("idle.png");
+    runFrame();
+    const int objects = Object::aliveCount();
+
+    textureCache().addImage("new.png");
+    runFrame();
+    EXPECT_EQ(Object::aliveCount(), objects);
+    EXPECT_EQ(textureCache().addImage("used.png"), used.get());
+}
+
 /// As in a window, where pictures are decoded ahead.
 struct LiveLoadingTest : EngineTest {
     struct LiveRenderer : SilentRenderer {

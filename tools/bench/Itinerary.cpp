@@ -1,6 +1,7 @@
 #include "bench/Itinerary.h"
 
 #include "core/Game.h"
+#include "menu/TutorialPop.h"
 
 namespace zivrel::bench {
 
@@ -58,9 +59,14 @@ void turnEveryMap(Player& player) {
     for (int map = 1; map < MAX_MAP; ++map) player.press(withPicture("btn_arrow_right.png"));
 }
 
-void readTutorial(Player& player) {
-    player.press(withText("メニュー紹介・ヌシ"));
-    for (int page = 1; page < 5; ++page) player.press(withPicture("btn_pop_tutorial01.png"));
+void readEveryTutorial(Player& player) {
+    std::vector<NodeView> topics = findAll(enabled() && within(ofClass("HowToPop")));
+    std::erase_if(topics, kClose.matches);
+    for (std::size_t topic = 0; topic < MAX_TUTORIAL_PAGE.size(); ++topic) {
+        player.tap(topics.at(topic).center());
+        for (int page = 1; page < MAX_TUTORIAL_PAGE[topic]; ++page) player.press(withPicture("btn_pop_tutorial01.png"));
+        player.press(withPicture("btn_pop_tutorial02.png"));
+    }
 }
 
 void toShopWithACostumeForSale() {
@@ -116,7 +122,7 @@ std::vector<Stop> itinerary() {
         {"missions, done", press("btn_mission_tab01_off.png")},
         {"settings", press(kClose) + press("btn_map_config.png")},
         {"how to play", press(withText("遊び方"))},
-        {"tutorial", readTutorial},
+        {"tutorials", readEveryTutorial},
         {"present", go(toMap) + press("btn_pickup.png")},
         {"point packs", press(kClose) + press("btn_menu_plus.png")},
         {"costumes", press(kClose) + press("btn_menu_equip.png") + scrollSideways},

@@ -18,6 +18,7 @@ public:
     virtual bool init() { return true; }
 
     static int aliveCount();
+    bool hasSoleOwner() const { return references_ == 1; }
 
 private:
     template <class>

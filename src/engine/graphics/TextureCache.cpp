@@ -74,6 +74,7 @@ Texture* TextureCache::addImage(const std::string& file, Mipmaps mipmaps) {
         logError("malformed picture: {}", *path);
         return nullptr;
     }
+    dropUnused();
     Texture* texture = textures_[file] = Texture::create(size->first, size->second, pngSource(*path), mipmaps);
     if (renderer().isLive()) loader_->run([fetch = texture->fetchAhead()](const std::stop_token&) { fetch(); }, [] {});
     return texture;
@@ -99,6 +100,15 @@ void TextureCache::expectImageAsync(const std::string& file, Mipmaps mipmaps) {
 
 void TextureCache::removeAllTextures() {
     std::erase_if(textures_, [this](const auto& entry) { return !expected_.contains(entry.first); });
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(textures_, [this](const auto& entry) {
+        const auto& [file, texture] = entry;
+        if (!texture->hasSoleOwner() || expected_.contains(file)) return false;
+        keepForFrame(texture);  // A caller may have been given it a moment ago.
+        return true;
+    });
 }
 
 TextureCache& textureCache() {

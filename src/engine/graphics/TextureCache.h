@@ -19,7 +19,8 @@ public:
     TextureCache();
     ~TextureCache();
 
-    /// Null, and reported, when the file is missing or is no PNG.
+    /// Null, and reported, when the file is missing or is no PNG. A new picture takes the place of those that nothing
+    /// uses any more.
     Texture* addImage(const std::string& file, Mipmaps mipmaps = Mipmaps::No);
 
     /// Decodes a sheet's picture on the loader thread. `done` runs in a later frame with what `addImage` gives.
@@ -35,6 +36,8 @@ public:
     Texture* placeholder() const { return placeholder_; }
 
 private:
+    void dropUnused();
+
     std::map<std::string, Ref<Texture>> textures_;
     std::set<std::string> expected_;
     Ref<Texture> placeholder_;
