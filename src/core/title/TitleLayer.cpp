@@ -3,6 +3,7 @@
 #include "core/InitScene.h"
 #include "core/TransScenes.h"
 #include "core/title/SplashLayer.h"
+#include "engine/graphics/Texture.h"
 #include "toolkit/QJUtil.h"
 
 namespace zivrel {
@@ -18,6 +19,11 @@ constexpr char kSecondPicture[] = "bg_title01.png";
 void TitleLayer::init(Type type) {
     type_ = type;
     initSplash();
+}
+
+// This layer stays under the other scenes for the whole run, unseen.
+void TitleLayer::onExit() {
+    if (auto* picture = getChildByTag<Sprite>(kPictureTag)) picture->getSpriteFrame()->texture()->unload();
 }
 
 void TitleLayer::initSplash() {

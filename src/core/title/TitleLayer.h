@@ -20,6 +20,7 @@ public:
     void setProgress(int /*percent*/) {}
 
 private:
+    void onExit() override;
     void initSplash();
     void endSplash();
     void setTitleBack();

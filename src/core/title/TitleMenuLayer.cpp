@@ -8,6 +8,7 @@
 #include "core/title/AsyncImageLoad.h"
 #include "core/title/TitleMenuChara.h"
 #include "core/title/TitleMenuCharaPem.h"
+#include "engine/graphics/Texture.h"
 #include "platform/NativeLink.h"
 #include "platform/SNSCustom.h"
 #include "toolkit/ParticleController.h"
@@ -33,6 +34,8 @@ constexpr float kLoadingDelay = 0.5f;
 constexpr float kButtonsRiseSeconds = 1.0f;
 constexpr float kLeaveSeconds = 0.2f;
 
+constexpr char kLogo[] = "logo_title.png";
+
 }  // namespace
 
 TitleMenuLayer::~TitleMenuLayer() {
@@ -47,6 +50,11 @@ bool TitleMenuLayer::init() {
     startBackParticle();
     gam()->bgmStart();
     return true;
+}
+
+// No later screen draws from the logo's sheet.
+void TitleMenuLayer::onExit() {
+    findPicture(kLogo)->texture()->unload();
 }
 
 void TitleMenuLayer::initBackLayer() {
@@ -72,7 +80,7 @@ void TitleMenuLayer::onEnterTransitionDidFinish() {
 }
 
 void TitleMenuLayer::showTitleLogo() {
-    bounceIn("logo_title.png", kLogoFromY, kZLogo);
+    bounceIn(kLogo, kLogoFromY, kZLogo);
 }
 
 void TitleMenuLayer::showPhoto() {

@@ -14,6 +14,7 @@ public:
 
 protected:
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
 
 private:

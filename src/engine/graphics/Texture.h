@@ -24,6 +24,9 @@ public:
     /// The renderer's copy, made on first use.
     DeviceTexture& on(Renderer& renderer);
 
+    /// Frees the renderer's copy of a picture that is kept but no longer shown. Drawing it again asks the source anew.
+    void unload() { device_.reset(); }
+
     /// A job for another thread, which asks the source ahead of time. Drawing does not wait for its turn to come:
     /// whichever thread gets there first does the work.
     std::function<void()> fetchAhead();
