@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
+#include "support/Process.h"
 
 namespace zivrel::test {
 namespace {
@@ -30,9 +31,8 @@ protected:
     }
 };
 
-TEST_F(SaveDataTest, FirstStartWritesEveryDefault) {
-    GameDM::create();
-
+/// The entries of a new player's main file.
+ValueMap mainDefaults() {
     ValueMap main{{"DBVersion", "19"}, {"MapNow", "1"},      {"UnlockMap", "1"}, {"UnlockCostume", "3"},
                   {"GetCostume", "1"}, {"UnlockSkill", "3"}, {"GetSkill", "1"}};
     for (const char* key :
@@ -49,8 +49,11 @@ TEST_F(SaveDataTest, FirstStartWritesEveryDefault) {
     }
     for (int id = 1; id <= 41; ++id) main[format("MensGetCount{}", id)] = "0";
     for (int id = 1; id <= 20; ++id) main[format("MensNusiGetCount{}", id)] = "0";
-    EXPECT_EQ(bytes(kMain), formatPropertyList(main));
+    return main;
+}
 
+/// The entries of a new player's game file.
+ValueMap gameDefaults() {
     ValueMap game{{"EquipCostume", "1"}, {"EquipSkill1", "1"}, {"BgmOn", "1"}, {"SendMoneyData", ValueVector()}};
     for (const char* key :
          {"MoneyLocal", "MoneyPurchase", "EquipSkill2", "EquipSkill3", "MissionClear", "LoginDayLast", "LoginDayCount",
@@ -58,7 +61,62 @@ TEST_F(SaveDataTest, FirstStartWritesEveryDefault) {
         game[key] = "0";
     }
     for (int id = 1; id <= 18; ++id) game[format("CostumeStress{}", id)] = "0";
-    EXPECT_EQ(bytes(kGame), formatPropertyList(game));
+    return game;
+}
+
+/// Each entry on a line of its own, sorted, as Python writes its values.
+std::string listing(const ValueMap& entries) {
+    const auto quoted = [](const engine::Value& text) { return format("'{}'", text.asString()); };
+    std::string lines;
+    for (const auto& [key, value] : entries) {
+        std::string shown;
+        if (value.type() == engine::Value::Type::Vector) {
+            for (const engine::Value& item : value.asVector()) shown += (shown.empty() ? "" : ", ") + quoted(item);
+            shown = "[" + shown + "]";
+        } else {
+            shown = quoted(value);
+        }
+        lines += format("{} {}\n", key, shown);
+    }
+    return lines;
+}
+
+/// Runs Python with the arguments; what it printed, once it has ended well.
+std::string python(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{"python3", "-c"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Process process(command);
+    EXPECT_EQ(process.wait(), 0) << process.errorOutput();
+    return process.output();
+}
+
+TEST_F(SaveDataTest, FirstStartWritesEveryDefault) {
+    GameDM::create();
+    EXPECT_EQ(bytes(kMain), formatPropertyList(mainDefaults()));
+    EXPECT_EQ(bytes(kGame), formatPropertyList(gameDefaults()));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SaveDataTest, AnotherPropertyListReaderAndWriterUnderstandTheFiles) {
+    GameDM::create();
+    const char* list =
+        "import plistlib, sys\n"
+        "entries = plistlib.load(open(sys.argv[1], 'rb'))\n"
+        "for key in sorted(entries): print(key, repr(entries[key]))\n";
+    EXPECT_EQ(python({list, folder.path(kMain)}), listing(mainDefaults()));
+    EXPECT_EQ(python({list, folder.path(kGame)}), listing(gameDefaults()));
+
+    // Written anew in that writer's own manner, which has a number as an integer and an empty list as <array/>.
+    python(
+        {"import plistlib, sys\n"
+         "with open(sys.argv[1], 'rb') as file: entries = plistlib.load(file)\n"
+         "entries.update(MoneyLocal=250, SendMoneyData=[])\n"
+         "with open(sys.argv[1], 'wb') as file: plistlib.dump(entries, file)\n",
+         folder.path(kGame)});
+    ASSERT_THAT(bytes(kGame), AllOf(HasSubstr("<integer>250</integer>"), HasSubstr("<array/>")));
+    GameDM* save = GameDM::create();
+    EXPECT_EQ(save->getMoneyLocal(), 250);
+    EXPECT_EQ(save->getSendMoneyDataCount(), 0);
     EXPECT_THAT(errors, IsEmpty());
 }
 
