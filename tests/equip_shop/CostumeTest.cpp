@@ -46,6 +46,19 @@ TEST_F(CostumeTest, ATouchPutsTheCostumeOnAndLocksTheListForTwoSeconds) {
     EXPECT_EQ(savedNumber("EquipCostume"), 1);
 }
 
+TEST_F(CostumeTest, DuringTheLockOnlyTheCleaningButtonsWork) {
+    open(SceneType::Equip, [](GameDM& save) {
+        own(save, 2);
+        save.setCostumeStress(2, info(2).stressMax);
+    });
+    tap(find(cell(2)).center() + Vec2{0, 80});  // Above its cleaning button.
+    ASSERT_EQ(savedNumber("EquipCostume"), 2);
+    press(withPicture("flame_equip_costume_shop.png"));
+    EXPECT_FALSE(shows(ofClass("ShopLayer")));
+    press(cleaningButton());
+    EXPECT_TRUE(shows(ofClass("FishingCleanPop")));
+}
+
 TEST_F(CostumeTest, TheHeroineStandsAndWalksInTurn) {
     open(SceneType::Equip);
     std::vector<std::string> poses;
