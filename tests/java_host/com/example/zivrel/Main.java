@@ -88,6 +88,7 @@ public final class Main {
                 for (int pack = 0; pack < 5; pack++) GameActivity.inAppPurchasePriceCallback(pack, "￥120円𠮷");
                 GameActivity.inAppPurchasePriceCallback(0, null);
                 GameActivity.inAppPurchaseCallback(1, 3);
+                GameActivity.inAppPurchaseCallback(2, 0);
                 GameActivity.inAppPurchaseRestoreCallback(-3);
                 GameActivity.onPostTwitterCompleted();
                 GameActivity.onPostTwitterFailed();
