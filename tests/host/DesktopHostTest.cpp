@@ -3,6 +3,8 @@
 #include "core/AppDelegate.h"
 #include "core/InitScene.h"
 #include "core/points/MoneyManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawOrder.h"
 #include "platform/AdController.h"
@@ -48,8 +50,13 @@ protected:
     std::vector<int> heard;
 };
 
-TEST_F(DesktopHostTest, APurchaseWaitsForTheDialogsAnswer) {
-    listen(CALLBACK_IAP_FOR_POP);
+TEST_F(DesktopHostTest, APurchaseWaitsForTheDialogsAnswerAndIsOnDiskBeforeItsEvent) {
+    std::vector<int> paidOnDisk;
+    InitScene::sharedInstance()->listen(CALLBACK_IAP_FOR_POP, [&](const Value& status) {
+        heard.push_back(status.asInt());
+        const auto saved = engine::parsePropertyList(engine::readFile(folder.path("ZOL_data_game")).bytes);
+        paidOnDisk.push_back(saved && saved->contains("MoneyPurchase") ? saved->at("MoneyPurchase").asInt() : 0);
+    });
     EXPECT_TRUE(getIAP()->isPriceGetEnd());
     getIAP()->putAppPurchase(1);
     choose("キャンセル");
@@ -64,6 +71,7 @@ TEST_F(DesktopHostTest, APurchaseWaitsForTheDialogsAnswer) {
     choose("購入する");
     EXPECT_EQ(getMoM()->getMoney(), 60000);
     EXPECT_THAT(heard, ElementsAre(IAP_RTN_CANCEL, IAP_RTN_CANCEL, IAP_RTN_SUCCESS));
+    EXPECT_THAT(paidOnDisk, ElementsAre(0, 0, 36000));
     EXPECT_THAT(director().overlay().getChildren(), IsEmpty());
 }
 

@@ -69,14 +69,16 @@ TEST_F(JniTest, EveryHostMethodGetsItsArgumentsInOrder) {
                              }));
 }
 
-TEST_F(JniTest, TheFiveCallbacksBecomeEvents) {
-    EXPECT_THAT(play("answers"), ElementsAre("requestProduct", "price|￥120円𠮷", "price|", "IAPEndCallbackForPop|3",
-                                             "IAPRestoreEndCallbackForPop|-3", "ce_SnsModuleTwitterCompleted|1",
-                                             "ce_SnsModuleTwitterCompleted|0"));
+TEST_F(JniTest, TheFiveCallbacksBecomeEventsAndABoughtPackIsOnDiskBeforeItsEvent) {
+    // A purchase's event carries the result, then the paid and free points that the save file held when it was sent.
+    EXPECT_THAT(play("answers"),
+                ElementsAre("requestProduct", "price|￥120円𠮷", "price|", "IAPEndCallbackForPop|3|0|0",
+                            "IAPEndCallbackForPop|0|60000|72000", "IAPRestoreEndCallbackForPop|-3",
+                            "ce_SnsModuleTwitterCompleted|1", "ce_SnsModuleTwitterCompleted|0"));
 }
 
 TEST_F(JniTest, WhatIsMissingOrThrowsIsDroppedAndNoScreenWaits) {
-    EXPECT_THAT(play("missing"), ElementsAre("requestProduct", "video|0", "IAPEndCallbackForPop|-1"));
+    EXPECT_THAT(play("missing"), ElementsAre("requestProduct", "video|0", "IAPEndCallbackForPop|-1|0|0"));
     EXPECT_THAT(log, HasSubstr("NativeLink: Failed to find class of no/such/ClassNativeLink\n"));
     EXPECT_THAT(log, HasSubstr("NativeLink: Failed to find static method id of noSuchMethodNativeLink\n"));
     EXPECT_THAT(log, Not(HasSubstr("no/such/Class\n")));

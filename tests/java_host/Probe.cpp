@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "core/InitScene.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "host/jni/JavaStrings.h"
 #include "platform/AdController.h"
@@ -24,12 +26,21 @@ void report(const std::string& line) {
     host().call({kMain, "report", {line}});
 }
 
+/// The paid and free points in the game's save file as it is on disk now.
+std::string pointsOnDisk() {
+    const auto saved = parsePropertyList(readFile(writablePath("ZOL_data_game")).bytes).value_or(ValueMap{});
+    const auto points = [&](const char* key) { return saved.contains(key) ? saved.at(key).asInt() : 0; };
+    return format("{}|{}", points("MoneyPurchase"), points("MoneyLocal"));
+}
+
 void listen() {
     Node* ear = director().overlay().addChild(Node::create());
-    for (const std::string event :
-         {CALLBACK_IAP_FOR_POP, CALLBACK_IAP_RESTORE_FOR_POP, CUSTOM_EVENT_SNS_TWITTER_COMPLETED, "video"}) {
+    for (const std::string event : {CALLBACK_IAP_RESTORE_FOR_POP, CUSTOM_EVENT_SNS_TWITTER_COMPLETED, "video"}) {
         ear->listen(event, [event](const Value& payload) { report(format("{}|{}", event, payload.asInt())); });
     }
+    ear->listen(CALLBACK_IAP_FOR_POP, [](const Value& payload) {
+        report(format("{}|{}|{}", CALLBACK_IAP_FOR_POP, payload.asInt(), pointsOnDisk()));
+    });
     ear->listen(CALLBACK_IAP_PRICE_FOR_POP, [] { report("price|" + getIAP()->getPurchasePrice(0)); });
     ear->addTouchListener({
         .onBegan = [](const Touch&) { return true; },

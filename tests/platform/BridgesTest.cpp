@@ -154,6 +154,7 @@ TEST_F(BridgesTest, PostsCarryTheManTheLinkAndThePicture) {
     SNSCustom::postTwitter(12, true);
     SNSCustom::postTwitter(0, false);
     SNSCustom::postLINE(7, false);
+    SNSCustom::postLINE(0, false);
 
     const auto tweets = hostCalls("launchTwitter");
     EXPECT_EQ(
@@ -169,6 +170,11 @@ TEST_F(BridgesTest, PostsCarryTheManTheLinkAndThePicture) {
     EXPECT_EQ(line[0].asString(), URL_DOWNLOAD);
     EXPECT_THAT(line[1].asString(), HasSubstr(ParamLoader::getEnemyInfo(7).shortName));
     EXPECT_THAT(line[1].asString(), EndsWith("DLはこちら："));
+
+    const ValueVector promotion = hostCalls("launchLINE").at(1);
+    EXPECT_EQ(promotion[0].asString(), URL_DOWNLOAD);
+    EXPECT_EQ(promotion[1].asString() + URL_DOWNLOAD + " #ジヴレルコマト #クヴァン #フィッシング",
+              tweets.at(1)[0].asString());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/input/TouchDispatcher.h"
 #include "support/EngineTest.h"
 #include "toolkit/MessagePop.h"
 #include "toolkit/QJBaseLayer.h"
 #include "toolkit/QJMsgbox.h"
+#include "toolkit/QJUI.h"
 
 namespace zivrel::test {
 namespace {
@@ -69,6 +71,58 @@ TEST_F(PopupTest, EachShowTypeArrivesAtTheCentreOnTimeAndClosesByItsButton) {
         EXPECT_TRUE(screen->getChildren().empty());
     }
     EXPECT_EQ(screen->taps, 0);
+}
+
+TEST_F(PopupTest, AWindowStartsWhereToldAndAPopupWithoutOneStays) {
+    Popup* popup = screen->addChild(Popup::create());
+    popup->init(ModalType::Modal);
+    popup->addCloseEventListener([this](QJBasePopup*) { ++closes; });
+    popup->startClosePopup();
+    wait(0.3);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(screen->getChildren().size(), 1u);
+
+    popup->setBackLayerColor();
+    const Node* window = popup->setPopup("window.png", false, ShowType::Top, 690);
+    EXPECT_EQ(window->getPosition(), Vec2(320, 690));
+    popup->showPopup();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(popup->shows, 0);
+    popup->startShowPopup();
+    wait(1.3);
+    EXPECT_EQ(window->getPosition(), Vec2(320, 568));
+    EXPECT_EQ(popup->shows, 1);
+
+    popup->setTapClose(true);
+    touches().down({320, 568});
+    EXPECT_EQ(screen->getChildren().size(), 1u);
+    touches().up({320, 568});
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(screen->getChildren().empty());
+}
+
+TEST_F(PopupTest, AScreenPutsItsBackOnEitherEdgeAndSetsButtonsByTag) {
+    EXPECT_EQ(screen->setBackLayer("window.png")->getBoundingBox(), Rect(120, 0, 400, 300));
+    EXPECT_EQ(screen->setBackLayer("window.png", 2, 0, true, false, 10)->getBoundingBox(), Rect(120, 826, 400, 300));
+    screen->setTouchEnabled(false);
+    tap({320, 568});
+    EXPECT_EQ(screen->taps, 1);
+
+    Button* button = screen->addChild(QJUI::createButtonLocal({600, 1000}, "button.png", "", ""), 0, 4);
+    QJBaseLayer::setButtonEnabled(screen, 9, false);
+    EXPECT_TRUE(button->isEnabled());
+    QJBaseLayer::setButtonEnabled(screen, 4, false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isBright());
+
+    constexpr Color kGrey{128, 128, 128};
+    QJUI::buttonSetEnable(button, true);
+    QJUI::buttonSetEnableManual(button, false, kGrey);
+    EXPECT_TRUE(button->isBright());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->getColor(), kGrey);
+    QJUI::buttonSetEnableManual(button, true, kGrey);
+    EXPECT_EQ(button->getColor(), color::kWhite);
 }
 
 TEST_F(PopupTest, OnlyAModalPopupKeepsTouchesFromTheScreen) {

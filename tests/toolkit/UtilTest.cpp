@@ -23,6 +23,9 @@ TEST(Numbers, AreWrittenForThePlayer) {
     std::string price = "¥1,200¥";
     const std::pair<std::string, const char*> cases[] = {
         {QJUtil::convertCommaSeparatedNumber(0), "0"},
+        {QJUtil::convertCommaSeparatedNumber(-1), "-1"},
+        {QJUtil::convertCommaSeparatedNumber(1000), "1,000"},
+        {QJUtil::convertCommaSeparatedNumber(99999999), "99,999,999"},
         {QJUtil::convertCommaSeparatedNumber(-999), "-999"},
         {QJUtil::convertCommaSeparatedNumber(-1000), "-1,000"},
         {QJUtil::convertCommaSeparatedNumber(99999999, 4), "9999,9999"},
@@ -32,9 +35,11 @@ TEST(Numbers, AreWrittenForThePlayer) {
         {QJUtil::formatMoneyYenText(10000, false), "10000"},
         {QJUtil::formatMoneyYenText(100000000, false), "10000万"},
         {QJUtil::formatMoneyYenText(100010000, false), "1億1万"},
+        {QJUtil::formatMoneyYenText(10001, false), "1万1"},
         {QJUtil::formatMoneyYenText(0, true), "0円"},
         {QJUtil::formatMoneyYenText(-5, true), "円"},
         {QJUtil::formatTime01(3725), "1:02:05"},
+        {QJUtil::formatTime01(59), "0:00:59"},
         {QJUtil::replaceWordInString(price, "¥", ""), "1,200"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
@@ -44,14 +49,17 @@ TEST(Numbers, AreReadTolerantlyAndRounded) {
     const std::pair<int, int> cases[] = {
         {QJUtil::stoi(" 42abc"), 42},
         {QJUtil::stoi("abc"), 0},
+        {QJUtil::stoi("-5"), -5},
         {QJUtil::stoi(""), 0},
         {QJUtil::stoi("3.5"), 3},
         {QJUtil::stoi("99999999999"), INT_MAX},
         {QJUtil::stoi("-99999999999"), INT_MIN},
         {QJUtil::round_n(1234, 2), 1230},
+        {QJUtil::round_n(1235, 2), 1240},
         {QJUtil::round_n(1250, 3), 1300},
         {QJUtil::round_n(INT_MAX, 2), INT_MAX},
         {QJUtil::getStringLength("あaé😀"), 4},
+        {QJUtil::getStringLength("あいう"), 3},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_FLOAT_EQ(QJUtil::round_d(2.345f, 2), 2.35f);
@@ -61,6 +69,8 @@ TEST(Numbers, AreReadTolerantlyAndRounded) {
 
 TEST(Geometry, PointsTurnClockwiseAndStepAlongTheLongerAxis) {
     EXPECT_NEAR(QJUtil::getAnglePoint({0, 10}, {0, 0}), -90, 1e-3);
+    EXPECT_NEAR(QJUtil::getAnglePoint({10, 0}, {0, 0}), 0, 1e-3);
+    EXPECT_THAT(QJUtil::getRotationPoint({10, 0}, {0, 0}, 90), IsNear(0, -10));
     EXPECT_THAT(QJUtil::getRotationPoint({11, 1}, {1, 1}, 90), IsNear(1, -9));
     EXPECT_THAT(QJUtil::getPointBetweenTwoPoints({0, 0}, {100, 50}, 10), IsNear(10, 5));
     EXPECT_THAT(QJUtil::getPointBetweenTwoPoints({1, 1}, {51, -99}, 10), IsNear(6, -9));
@@ -109,6 +119,10 @@ struct UtilTest : EngineTest {
 TEST_F(UtilTest, LinesLoseTheirEndsAndGainTheirEscapedBreaks) {
     folder.write("table", "a\tb\r\n\nHello\\n\\nWorld\r\nlast");
     EXPECT_THAT(QJFileLineReader("table"), ElementsAre("a\tb", "", "Hello\n\nWorld", "last"));
+    folder.write("marked", "\xEF\xBB\xBFx\n\ny\n");
+    EXPECT_THAT(QJFileLineReader("marked"), ElementsAre("\xEF\xBB\xBFx", "", "y"));
+    folder.write("empty", "");
+    EXPECT_THAT(QJFileLineReader("empty"), IsEmpty());
     EXPECT_THAT(splitLines("x\n"), ElementsAre("x"));
     EXPECT_THAT(QJFileLineReader("absent"), IsEmpty());
     EXPECT_THAT(errors, IsEmpty());

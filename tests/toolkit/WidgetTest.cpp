@@ -3,10 +3,12 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
+#include "toolkit/IconNew.h"
 #include "toolkit/ParticleController.h"
 #include "toolkit/QJBaseChara.h"
 #include "toolkit/QJButtonOnScrollView.h"
 #include "toolkit/QJPageView.h"
+#include "toolkit/QJParticle.h"
 #include "toolkit/QJRenshaButton.h"
 #include "toolkit/QJTextScroller.h"
 #include "toolkit/QJToggleButton.h"
@@ -153,6 +155,49 @@ TEST_F(ToolkitTest, OneShotEffectsLeaveAndEndlessOnesStayUntilStopped) {
     ParticleController::stopBattleBack(scene);
     EXPECT_THAT(scene->getChildren(), IsEmpty());
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ToolkitTest, ANewBadgeHopsAndRestsWhereItStandsUntilRemoved) {
+    IconNew* badge = scene->addChild(IconNew::create());
+    badge->show({100, 200}, 0.8f);
+    const Ref<Node> icon = badge->getChildByTag(10);
+    const double start = clock->steadySeconds();
+    float highest = 0;
+    while (clock->steadySeconds() - start < 0.99) {
+        runFrame();
+        highest = std::max(highest, icon->getPositionY() - 200);
+    }
+    EXPECT_NEAR(highest, 16, 0.5);
+    for (const double rest : {0.05, 0.4}) {
+        wait(rest);
+        EXPECT_EQ(icon->getPosition(), Vec2(100, 200));
+    }
+
+    badge->remove();
+    EXPECT_THAT(scene->getChildren(), IsEmpty());
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(ToolkitTest, EffectsAreRemovedByTagOneOrAllAtATime) {
+    for (int i = 0; i < 3; ++i) QJParticle::showForever("par_whiteCercle.plist", scene, {}, 1, 1, 7);
+    QJParticle::showForever("par_whiteCercle.plist", scene, {}, 1, 1, 8);
+    QJParticle::removeParticle(scene, 9);
+    QJParticle::removeParticle(nullptr, 7);
+    QJParticle::removeParticle(scene, 8);
+    EXPECT_EQ(scene->getChildren().size(), 3u);
+    QJParticle::removeParticleAll(scene, 7);
+    EXPECT_THAT(scene->getChildren(), IsEmpty());
+}
+
+TEST_F(ToolkitTest, HitBoxesAndCloseButtonsFollowTheirWorkedExamples) {
+    writePicture("box.png", 40, 20);
+    Sprite* sprite = QJUI::createSprite("box.png", {100, 100}, {0.5f, 0});
+    sprite->setScale(2);
+    EXPECT_EQ(QJUtil::getRectWithSprite(sprite), Rect(60, 100, 80, 40));
+    EXPECT_EQ(QJUtil::getRectWithSprite(sprite, 0.5f, 0.5f), Rect(80, 100, 40, 20));
+
+    writePicture("window.png", 600, 400);
+    EXPECT_EQ(QJUI::createButtonPopClose(QJUI::createSprite("window.png", {}))->getPosition(), Vec2(570, 370));
 }
 
 TEST_F(ToolkitTest, LabelsAndSwappedPicturesKeepTheirPromisedSizes) {
