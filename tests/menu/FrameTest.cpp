@@ -1,10 +1,21 @@
+#include <array>
+
 #include "engine/input/TouchDispatcher.h"
 #include "menu/MenuTest.h"
 
 namespace zivrel::test {
 namespace {
 
-using FrameTest = MenuTest;
+struct FrameTest : MenuTest {
+    /// The map's popups that raise the guide photo.
+    static constexpr std::array kPhotoRaisers{"btn_map_config.png", "btn_pickup.png"};
+
+    void openOnTheMap(const char* opener) {
+        startWithRipePresent();
+        tapWhenReady(withPicture(opener));
+        wait(kMoment);
+    }
+};
 
 TEST_F(FrameTest, ScreensSlideInFromTheSideOfTheirButtonAndEndExactlyInView) {
     struct Step {
@@ -57,11 +68,28 @@ TEST_F(FrameTest, ASwitchDuringASlideIsDropped) {
 }
 
 TEST_F(FrameTest, TheGuidePhotoNeverOutlastsTheMap) {
-    startWith();
-    press("btn_map_config.png");
-    EXPECT_EQ(find(guidePhoto()).box.y, 0);
-    tap(withPicture("btn_menu_list.png"));
-    EXPECT_FALSE(shows(guidePhoto()));
+    for (const char* opener : kPhotoRaisers) {
+        SCOPED_TRACE(opener);
+        openOnTheMap(opener);
+        EXPECT_EQ(find(guidePhoto()).box.y, 0);
+        tap(withPicture("btn_menu_list.png"));
+        EXPECT_FALSE(shows(guidePhoto()));
+    }
+}
+
+TEST_F(FrameTest, ThePointPacksOpenInFrontOfTheGuidePhoto) {
+    for (const char* opener : kPhotoRaisers) {
+        SCOPED_TRACE(opener);
+        openOnTheMap(opener);
+        ASSERT_TRUE(shows(guidePhoto()));
+        press("btn_menu_plus.png");
+        EXPECT_FALSE(shows(guidePhoto()));
+        EXPECT_EQ(pictures(withPicture("btn_pop_purchase.png")).size(), 5u);
+
+        closePopup();
+        EXPECT_FALSE(shows(ofClass("PurchasePop")));
+        EXPECT_FALSE(shows(guidePhoto())) << "it stays down, as after the help list";
+    }
 }
 
 TEST_F(FrameTest, AScreenThatSlidesAwayStartsNoVideoOrPopup) {
