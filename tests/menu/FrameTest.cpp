@@ -10,6 +10,8 @@ struct FrameTest : MenuTest {
     /// The map's popups that raise the guide photo.
     static constexpr std::array kPhotoRaisers{"btn_map_config.png", "btn_pickup.png"};
 
+    static bool menusOfTheBarAreOn() { return *find(withPicture("btn_menu_plus.png")).enabled; }
+
     void openOnTheMap(const char* opener) {
         startWithRipePresent();
         tapWhenReady(withPicture(opener));
@@ -53,6 +55,31 @@ TEST_F(FrameTest, ScreensSlideInFromTheSideOfTheirButtonAndEndExactlyInView) {
         }
     }
     EXPECT_THAT(sounds(), Contains("voice_menu_map.mp3"));
+}
+
+TEST_F(FrameTest, TheSceneMayOpenOnAnyScreenWithItsOwnMusic) {
+    struct Entry {
+        SceneType screen;
+        const char* layer;
+        const char* button;
+        const char* music;
+    };
+    const Entry entries[] = {
+        {SceneType::Equip, "EquipLayer", "btn_menu_equip.png", "bgm_shop.mp3"},
+        {SceneType::Shop, "ShopLayer", "btn_menu_shop01.png", "bgm_shop.mp3"},
+        {SceneType::List, "ListLayer", "btn_menu_list.png", "bgm_shop.mp3"},
+        {SceneType::MainMap, "MainMapLayer", "btn_menu_map.png", "bgm_main001.mp3"},
+    };
+    seed(skipTutorials);
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.layer);
+        startAt([&] { gts()->toMainMenuScene(entry.screen); });
+        waitFor(ofClass(entry.layer));
+        waitUntil(menusOfTheBarAreOn, "the status bar");
+        EXPECT_THAT(pictures(withPicture("btn_menu_*") && enabled(false)), ElementsAre(entry.button));
+        EXPECT_EQ(music(), entry.music);
+        EXPECT_THAT(sounds(), Not(Contains("voice_menu_map.mp3")));
+    }
 }
 
 TEST_F(FrameTest, ASwitchDuringASlideIsDropped) {
