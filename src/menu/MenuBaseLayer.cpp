@@ -212,6 +212,7 @@ void MenuBaseLayer::hideTobirakNow() {
 }
 
 void MenuBaseLayer::showPurchasePopup() {
+    hideTobirak01();  // It stands in front of every popup and would cover the lowest packs.
     openPopup(this, PurchasePop::create(), kZPopup);
 }
 

@@ -1,10 +1,23 @@
+#include <array>
+
 #include "engine/input/TouchDispatcher.h"
 #include "menu/MenuTest.h"
 
 namespace zivrel::test {
 namespace {
 
-using FrameTest = MenuTest;
+struct FrameTest : MenuTest {
+    /// The map's popups that raise the guide photo.
+    static constexpr std::array kPhotoRaisers{"btn_map_config.png", "btn_pickup.png"};
+
+    static bool menusOfTheBarAreOn() { return *find(withPicture("btn_menu_plus.png")).enabled; }
+
+    void openOnTheMap(const char* opener) {
+        startWithRipePresent();
+        tapWhenReady(withPicture(opener));
+        wait(kMoment);
+    }
+};
 
 TEST_F(FrameTest, ScreensSlideInFromTheSideOfTheirButtonAndEndExactlyInView) {
     struct Step {
@@ -44,6 +57,31 @@ TEST_F(FrameTest, ScreensSlideInFromTheSideOfTheirButtonAndEndExactlyInView) {
     EXPECT_THAT(sounds(), Contains("voice_menu_map.mp3"));
 }
 
+TEST_F(FrameTest, TheSceneMayOpenOnAnyScreenWithItsOwnMusic) {
+    struct Entry {
+        SceneType screen;
+        const char* layer;
+        const char* button;
+        const char* music;
+    };
+    const Entry entries[] = {
+        {SceneType::Equip, "EquipLayer", "btn_menu_equip.png", "bgm_shop.mp3"},
+        {SceneType::Shop, "ShopLayer", "btn_menu_shop01.png", "bgm_shop.mp3"},
+        {SceneType::List, "ListLayer", "btn_menu_list.png", "bgm_shop.mp3"},
+        {SceneType::MainMap, "MainMapLayer", "btn_menu_map.png", "bgm_main001.mp3"},
+    };
+    seed(skipTutorials);
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.layer);
+        startAt([&] { gts()->toMainMenuScene(entry.screen); });
+        waitFor(ofClass(entry.layer));
+        waitUntil(menusOfTheBarAreOn, "the status bar");
+        EXPECT_THAT(pictures(withPicture("btn_menu_*") && enabled(false)), ElementsAre(entry.button));
+        EXPECT_EQ(music(), entry.music);
+        EXPECT_THAT(sounds(), Not(Contains("voice_menu_map.mp3")));
+    }
+}
+
 TEST_F(FrameTest, ASwitchDuringASlideIsDropped) {
     startWith();
     tap(withPicture("btn_menu_equip.png"));
@@ -57,11 +95,28 @@ TEST_F(FrameTest, ASwitchDuringASlideIsDropped) {
 }
 
 TEST_F(FrameTest, TheGuidePhotoNeverOutlastsTheMap) {
-    startWith();
-    press("btn_map_config.png");
-    EXPECT_EQ(find(guidePhoto()).box.y, 0);
-    tap(withPicture("btn_menu_list.png"));
-    EXPECT_FALSE(shows(guidePhoto()));
+    for (const char* opener : kPhotoRaisers) {
+        SCOPED_TRACE(opener);
+        openOnTheMap(opener);
+        EXPECT_EQ(find(guidePhoto()).box.y, 0);
+        tap(withPicture("btn_menu_list.png"));
+        EXPECT_FALSE(shows(guidePhoto()));
+    }
+}
+
+TEST_F(FrameTest, ThePointPacksOpenInFrontOfTheGuidePhoto) {
+    for (const char* opener : kPhotoRaisers) {
+        SCOPED_TRACE(opener);
+        openOnTheMap(opener);
+        ASSERT_TRUE(shows(guidePhoto()));
+        press("btn_menu_plus.png");
+        EXPECT_FALSE(shows(guidePhoto()));
+        EXPECT_EQ(pictures(withPicture("btn_pop_purchase.png")).size(), 5u);
+
+        closePopup();
+        EXPECT_FALSE(shows(ofClass("PurchasePop")));
+        EXPECT_FALSE(shows(guidePhoto())) << "it stays down, as after the help list";
+    }
 }
 
 TEST_F(FrameTest, AScreenThatSlidesAwayStartsNoVideoOrPopup) {

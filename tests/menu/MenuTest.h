@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/Game.h"
+#include "core/PresentInterval.h"
 #include "support/GameTest.h"
 
 namespace zivrel::test {
@@ -23,6 +24,13 @@ protected:
             skipTutorials(save);
             change(save);
         });
+        startAtMap();
+    }
+
+    /// Sees the map once after a catch, which starts the present's wait, and comes back much later.
+    void startWithRipePresent() {
+        startWith([](GameDM& save) { save.setMensGetCount(2, 1); });
+        game->clock()->shiftWall(5 * SEC_PICKUPMONEY);
         startAtMap();
     }
 

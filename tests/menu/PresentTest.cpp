@@ -1,4 +1,3 @@
-#include "core/PresentInterval.h"
 #include "menu/MenuTest.h"
 
 namespace zivrel::test {
@@ -7,13 +6,6 @@ namespace {
 struct PresentTest : MenuTest {
     static Query present() { return withPicture("btn_pickup.png"); }
     static int amount() { return ParamLoader::getEnemyInfo(2).points; }
-
-    /// Sees the map once, which starts the wait, and comes back much later.
-    void startWithRipePresent() {
-        startWith([](GameDM& save) { save.setMensGetCount(2, 1); });
-        game->clock()->shiftWall(5 * SEC_PICKUPMONEY);
-        startAtMap();
-    }
 
     void collect() {
         tapWhenReady(withText("回収する"));
