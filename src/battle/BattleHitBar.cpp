@@ -330,9 +330,12 @@ void BattleHitBar::hideTutoTap() {
 
 void BattleHitBar::setDebugSpeedInfo(int charm, int defence, int speedLevel, float speed, float bitWidth) {
     constexpr Size kPanel{200, 120};
-    constexpr Vec2 kCorner{430, 950};
+    constexpr float kRightMargin = 10;
+    constexpr float kBottom = 950;
     constexpr float kLineStep = 20;
-    auto* panel = addChild(QJUI::createColorLayer(kPanel, color::kWhite, kCorner), kZDebug);
+    // Held to the right edge, so that on a wide screen it stays clear of the simulator's back button.
+    const Vec2 corner(visibleSize().width - kRightMargin - kPanel.width, kBottom);
+    auto* panel = addChild(QJUI::createColorLayer(kPanel, color::kWhite, corner), kZDebug);
     Vec2 at(kPanel.width / 2, kPanel.height);
     for (const auto& line :
          {format("女子力:[{}]", charm), format("男防御力:[{}]", defence), format("当幅:[{:f}]", bitWidth),

@@ -133,5 +133,27 @@ TEST_F(Debug, TheMenuSwitchesOnTheBattlesReadOut) {
     EXPECT_EQ(count(withText("女子力:[100]")), DEBUG_BATTLE_PARAM ? 1 : 0);
 }
 
+class WideDebug : public Debug {
+protected:
+    WideDebug() { options.width = 852; }
+};
+
+TEST_F(WideDebug, TheReadOutOfASimulatedBattleLeavesItsBackButtonClear) {
+    if (!DEBUG_BATTLE_PARAM) GTEST_SKIP() << "the read-out is not built in";
+    cheat("バトルデバッグ表示(再起動で消えます)");
+    go("バトルシミュレータ", "BattleSimu");
+    go("バトル開始", "BattleLayer");
+    waitForArrow();
+
+    const Rect back = find(withText("もどる")).box;
+    const Query lines = withTextContaining(":[");
+    ASSERT_EQ(count(lines), 5);
+    for (const NodeView& line : findAll(lines)) {
+        SCOPED_TRACE(*line.text);
+        EXPECT_FALSE(line.box.intersects(back));
+        EXPECT_LE(line.box.right(), visibleSize().width);
+    }
+}
+
 }  // namespace
 }  // namespace zivrel::test
