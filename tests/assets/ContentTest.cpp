@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <set>
 
 #include "core/Game.h"
@@ -11,6 +13,7 @@
 #include "support/EngineTest.h"
 #include "toolkit/QJFileLineReader.h"
 #include "toolkit/QJUI.h"
+#include "toolkit/QJUtil.h"
 
 // The shipped content as a whole. The shapes of the grounds are checked beside their art, in baker/test_grounds.py.
 
@@ -48,21 +51,30 @@ protected:
 };
 
 TEST_F(ContentTest, TablesHaveTheirRowsAndColumns) {
+    constexpr int kAnyCount = -1;
     struct Shape {
         const char* file;
         int rows, columns;
+        bool numbered = true;  // Column 0 is the line number and column 1 a name of its own.
     };
-    for (const auto& [file, rows, columns] : {Shape{"db_costume", MAX_COSTUME, 8},
-                                              {"db_skill", MAX_SKILL, 8},
-                                              {"db_enemy", MAX_MENS, 14},
-                                              {"db_enemy_nusi", MAX_MENS_NUSI, 14},
-                                              {"db_mission", MAX_MISSION, 5}}) {
+    const int stages = std::accumulate(MAX_STAGES.begin(), MAX_STAGES.end(), 0);
+    for (const auto& [file, rows, columns, numbered] : {Shape{"db_costume", MAX_COSTUME, 8},
+                                                        {"db_skill", MAX_SKILL, 8},
+                                                        {"db_enemy", MAX_MENS, 14},
+                                                        {"db_enemy_nusi", MAX_MENS_NUSI, 14},
+                                                        {"db_mission", MAX_MISSION, 5},
+                                                        {"db_stage", stages, 12, false},
+                                                        {"db_map_object", kAnyCount, 7, false}}) {
         const auto lines = QJFileLineReader(file);
-        EXPECT_THAT(lines, SizeIs(rows)) << file;
+        if (rows != kAnyCount) {
+            EXPECT_THAT(lines, SizeIs(rows)) << file;
+        }
+        EXPECT_THAT(lines, Not(IsEmpty())) << file;
         std::set<std::string> names;
         for (int id = 0; const std::string& line : lines) {
             const auto fields = ParamLoader::splitText(line, '\t');
-            ASSERT_THAT(fields, AllOf(SizeIs(columns), Each(Not(IsEmpty())))) << file;
+            ASSERT_THAT(fields, AllOf(SizeIs(columns), Each(Not(IsEmpty())))) << file << ": " << line;
+            if (!numbered) continue;
             EXPECT_EQ(fields[0], std::to_string(++id)) << file;
             EXPECT_TRUE(names.insert(fields[1]).second) << fields[1] << " twice in " << file;
         }
@@ -118,6 +130,23 @@ TEST_F(ContentTest, EveryManCanBeMetAndTheLastWaitsAlone) {
     EXPECT_THAT(bossMen, SizeIs(MAX_MENS_NUSI));
     EXPECT_THAT(ParamLoader::getStageInfo(MAX_MAP, 1).menIds, ElementsAre(MAX_MENS, 0, 0));
     EXPECT_THAT(ParamLoader::getStageInfoAll(), SizeIs(MAX_MENS_NUSI + 1));
+}
+
+// The stage button promises what a catch pays; retuning the men must not leave it behind.
+TEST_F(ContentTest, EveryStageTellsWhatItsMenPay) {
+    for (const STAGE_INFO& stage : ParamLoader::getStageInfoAll()) {
+        int lowest = MAX_MONEY;
+        int highest = 0;
+        for (const int id : stage.menIds) {
+            if (id == 0) continue;
+            const ENEMY_INFO man = ParamLoader::getEnemyInfo(id);
+            lowest = std::min(lowest, man.pointsMin);
+            highest = std::max(highest, man.pointsMax);
+        }
+        const auto amount = [](int points) { return QJUtil::convertCommaSeparatedNumber(points); };
+        const std::string range = lowest == highest ? amount(lowest) : amount(lowest) + "〜" + amount(highest);
+        EXPECT_EQ(stage.incomeText, range + " pt") << stage.title;
+    }
 }
 
 TEST_F(ContentTest, EveryStageHasItsGroundAndDecor) {
