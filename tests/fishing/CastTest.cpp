@@ -15,11 +15,6 @@ protected:
         double seconds;
         Vec2 tile;
     };
-
-    void recall() {
-        tapWhenReady(kReCastButton);
-        waitUntil([] { return heroine().getStatus() == FishingCharaStatus::Standby; }, "her return");
-    }
 };
 
 TEST_F(Cast, TheSwipesSpeedAndDirectionChooseTheTile) {

@@ -107,4 +107,9 @@ void FishingTest::waitForLanding() {
     waitUntil([] { return heroine().getTilePos() != kNoTile; }, "her landing");
 }
 
+void FishingTest::recall() {
+    tapWhenReady(kReCastButton);
+    waitUntil([] { return heroine().getStatus() == FishingCharaStatus::Standby; }, "her return");
+}
+
 }  // namespace zivrel::test

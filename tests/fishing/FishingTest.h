@@ -54,6 +54,9 @@ protected:
     void castAt(Vec2 tile);
     void waitForLanding();
 
+    /// Presses re-cast and waits until she is back on the catapult.
+    void recall();
+
     TempFolder assets;
 };
 
