@@ -173,8 +173,8 @@ Vec2 FishingCharaBase::getFallPos(Vec2 tile) const {
             return near;
         }
     }
-    logDebug("キャラ落下位置チェック：有効な位置が見つからないので全位置からランダム");
-    return controller_->getRandomTileEmptyPos();
+    logDebug("キャラ落下位置チェック：有効な位置が見つからないので最寄りの空き位置");
+    return controller_->getNearestTileEmptyPos(TileMapController::sharedInstance()->tileCenterToRealPos(tile));
 }
 
 Vec2 FishingCharaBase::getRamdomEnableMovePos(Vec2 tile) const {

@@ -53,7 +53,8 @@ public:
     /// The square around the tile without the tile itself, column by column.
     static std::vector<Vec2> getAroundPos(Vec2 tile, int radius);
 
-    /// Where someone who falls on the tile lands: on it, else near it, else anywhere.
+    /// Where someone who falls on the tile lands: on it, else near it, else on the free tile of the ground that is
+    /// nearest to it.
     Vec2 getFallPos(Vec2 tile) const;
     Vec2 getRamdomEnableMovePos(Vec2 tile) const;
 

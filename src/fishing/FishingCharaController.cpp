@@ -213,6 +213,20 @@ Vec2 FishingCharaController::drawFreeTile(std::vector<Vec2> tiles) const {
     return kNoTile;
 }
 
+Vec2 FishingCharaController::getNearestTileEmptyPos(Vec2 pos) const {
+    const TileMapController& ground = *TileMapController::sharedInstance();
+    Vec2 nearest = kNoTile;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Vec2 tile : tileList_) {
+        const float distance = (ground.tileCenterToRealPos(tile) - pos).length();
+        if (distance < nearestDistance && !isTileTaken(tile)) {
+            nearest = tile;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 _FishingCharaInfo FishingCharaController::getNearestCharaMobInfo(Vec2 pos, bool facingRight, float maxDy,
                                                                  int excludeIndex) const {
     _FishingCharaInfo nearest{.kind = FishingCharaKind::Mob};

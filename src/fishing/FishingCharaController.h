@@ -47,6 +47,10 @@ public:
     Vec2 drawFreeTile(std::vector<Vec2> tiles) const;
     Vec2 getRandomTileEmptyPos() const { return drawFreeTile(tileList_); }
 
+    /// The playable tile nobody stands on whose middle is nearest to that point of the screen; `kNoTile` when there is
+    /// none. Whoever lands off the ground is put there, so that nobody vanishes to the far side of it.
+    Vec2 getNearestTileEmptyPos(Vec2 pos) const;
+
     // Whom someone at `pos` sees on the side faced, within `maxDy` up or down. A crowd girl who is talking or held
     // does not count.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "fishing/FishingCharaController.h"
 #include "fishing/TileMapController.h"
 #include "toolkit/QJUI.h"
 #include "toolkit/QJUtil.h"
@@ -116,8 +117,15 @@ bool FishingCharaMain::casting(float distance, float angle, double speed) {
     body()->setRotation(rotation);
     replaceFace(Face::Alarmed);
     showFlyShadow(rotation);
-    moveCast(getCharaPosOnTilePos(TileMapController::sharedInstance()->realPosToTileCenter(target)));
+    moveCast(getCharaPosOnTilePos(aimAt(target)));
     return true;
+}
+
+Vec2 FishingCharaMain::aimAt(Vec2 target) const {
+    const Vec2 tile = TileMapController::sharedInstance()->realPosToTileCenter(target);
+    if (!checkDisableTilePosMatch(tile)) return tile;
+    const Vec2 onGround = controller_->getNearestTileEmptyPos(target);
+    return onGround != kNoTile ? onGround : tile;
 }
 
 void FishingCharaMain::moveCast(Vec2 destination) {

@@ -47,6 +47,10 @@ private:
     void showFlyShadow(float rotation);
     void hideFlyShadow() { flyShadow_->setVisible(false); }
 
+    /// The tile that a throw at that point of the screen lands on: the one under it, or where that is off the ground,
+    /// the free one of the ground nearest to it, so that she never flies to one place and lands on another.
+    Vec2 aimAt(Vec2 target) const;
+
     void setPinchUpCharaPos() { body()->setPosition(kHangingPos); }
     void moveCast(Vec2 destination);
 

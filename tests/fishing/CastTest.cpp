@@ -8,20 +8,18 @@ using namespace testing;
 
 class Cast : public FishingTest {
 protected:
-    void recall() {
-        tapWhenReady(kReCastButton);
-        waitUntil([] { return heroine().getStatus() == FishingCharaStatus::Standby; }, "her return");
-    }
-};
-
-TEST_F(Cast, TheSwipesSpeedAndDirectionChooseTheTile) {
-    enterEmptyGround();
-    const struct {
+    /// A flick from the catapult and the tile that it should land her on.
+    struct Throw {
         const char* what;
         Vec2 by;
         double seconds;
         Vec2 tile;
-    } cases[] = {
+    };
+};
+
+TEST_F(Cast, TheSwipesSpeedAndDirectionChooseTheTile) {
+    enterEmptyGround();
+    const Throw cases[] = {
         {"1000 a second flies 230", {0, 100}, 0.1, {29, 29}},
         {"the length does not matter", {0, 500}, 0.5, {29, 29}},
         {"up and right", {120, 160}, 0.1, {29, 21}},
@@ -71,6 +69,31 @@ TEST_F(Cast, SheLandsBesideATakenTileAndNeverOffTheGround) {
     castAt({33, 33});
     waitForLanding();
     EXPECT_FALSE(heroine().checkDisableTilePosMatch(heroine().getTilePos()));
+}
+
+TEST_F(Cast, AThrowOffTheGroundLandsOnItsNearestTileInOneFlight) {
+    enterEmptyGround(isOnPlaza);
+    const Throw cases[] = {
+        {"too weak to reach it", {8, 32}, 0.16, {29, 28}},    {"to the left", {-60, 0}, 0.1, {27, 30}},
+        {"straight down goes left", {0, -60}, 0.1, {27, 30}}, {"to the right", {60, 0}, 0.1, {30, 27}},
+        {"far too hard", {0, 900}, 0.05, {11, 11}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        flick(test.by, test.seconds);
+        Vec2 last = heroine().getPosition();
+        float longestStep = 0;
+        waitUntil(
+            [&] {
+                longestStep = std::max(longestStep, (heroine().getPosition() - last).length());
+                last = heroine().getPosition();
+                return heroine().getTilePos() != kNoTile;
+            },
+            "her landing");
+        EXPECT_EQ(heroine().getTilePos(), test.tile);
+        EXPECT_LT(longestStep, 1000.0f / 60 + 1) << "she jumped";
+        recall();
+    }
 }
 
 TEST_F(Cast, TheButtonsTakeTurnsAroundACastAndARecall) {

@@ -42,6 +42,20 @@ TEST_F(Crowd, AGirlFollowsTheFingerAndIsDroppedOnAFreeTile) {
     EXPECT_THAT(sounds(), ElementsAre("se_pinch_mob.mp3", "se_land.mp3"));
 }
 
+TEST_F(Crowd, AGirlDroppedFarOffTheGroundLandsOnTheNearestFreeTileOfIt) {
+    enterEmptyGround(isOnPlaza);
+    man(0).setTilePos({30, 27});
+    for (const auto& [index, tile] : {std::pair{0, Vec2(30, 26)}, std::pair{1, Vec2(29, 28)}}) {
+        FishingCharaMob& her = girl(index);
+        her.setTilePos(Vec2(20, 20 + index));
+        swipe(chestOf(her), over({37, 33}), 0.5);
+        waitForStatus(her, Idle);
+        her.stopAction();
+        EXPECT_EQ(her.getTilePos(), tile);
+        EXPECT_EQ(her.getPosition(), centerOf(tile) - Vec2(0, 10));
+    }
+}
+
 TEST_F(Crowd, ACancelledTouchPutsHerDownAndFreesTheFinger) {
     enterEmptyGround();
     girl(1).setTilePos({25, 25});

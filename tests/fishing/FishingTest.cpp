@@ -1,5 +1,6 @@
 #include "fishing/FishingTest.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "fishing/FishingLayer.h"
@@ -32,13 +33,22 @@ void FishingTest::enter(int map, int stage, const Setup& setup) {
 }
 
 void FishingTest::enterEmptyGround(const Setup& setup) {
-    writeGround([](Vec2) { return true; });
+    enterEmptyGround([](Vec2) { return true; }, setup);
+}
+
+void FishingTest::enterEmptyGround(const std::function<bool(Vec2)>& isPlayable, const Setup& setup) {
+    writeGround(isPlayable);
     enter(1, 1, setup);
     float x = 0;
     for (FishingCharaStroller* chara : strollers()) {
         chara->stopAction();
         chara->setTilePos({++x, 4});
     }
+}
+
+bool FishingTest::isOnPlaza(Vec2 tile) {
+    const float sum = tile.x + tile.y;
+    return sum >= 22 && sum <= 57 && std::abs(tile.x - tile.y) <= std::min({8.0f, sum - 20, 61 - sum});
 }
 
 void FishingTest::writeGround(const std::function<bool(Vec2)>& isPlayable, int lines, const std::string& layer) const {
@@ -95,6 +105,11 @@ void FishingTest::castAt(Vec2 tile) {
 
 void FishingTest::waitForLanding() {
     waitUntil([] { return heroine().getTilePos() != kNoTile; }, "her landing");
+}
+
+void FishingTest::recall() {
+    tapWhenReady(kReCastButton);
+    waitUntil([] { return heroine().getStatus() == FishingCharaStatus::Standby; }, "her return");
 }
 
 }  // namespace zivrel::test

@@ -24,6 +24,12 @@ protected:
     /// Stage 1-1 with every tile playable, and everyone standing still in the far corner until `put` elsewhere.
     void enterEmptyGround(const Setup& setup = {});
 
+    /// The same on a ground of that shape.
+    void enterEmptyGround(const std::function<bool(Vec2 tile)>& isPlayable, const Setup& setup = {});
+
+    /// The shape of the shipped grounds: an eight-sided plaza that stops well short of the catapult.
+    static bool isOnPlaza(Vec2 tile);
+
     /// Gives stage 1-1 a ground of its own.
     void writeGround(const std::function<bool(Vec2 tile)>& isPlayable, int lines = MAX_TILE_LINE_NUM,
                      const std::string& layer = "0101") const;
@@ -47,6 +53,9 @@ protected:
     /// Flicks just hard enough for the tile.
     void castAt(Vec2 tile);
     void waitForLanding();
+
+    /// Presses re-cast and waits until she is back on the catapult.
+    void recall();
 
     TempFolder assets;
 };

@@ -56,6 +56,37 @@ TEST_F(Ground, OnEveryStagePeopleKeepToTheGroundInDepthOrder) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(Ground, OnEveryStageAFlickReachesTheNearestAndTheFarthestTiles) {
+    start();
+    for (const STAGE_INFO& stage : ParamLoader::getStageInfoAll()) {
+        SCOPED_TRACE(format("stage {}-{}", stage.map, stage.stage));
+        enter(stage.map, stage.stage);
+        float x = 0;
+        for (FishingCharaStroller* chara : strollers()) {
+            chara->stopAction();
+            chara->setTilePos({++x, 0});
+        }
+
+        // Down the screen, and up it.
+        Vec2 nearest{0, 0};
+        Vec2 farthest{MAX_TILE_LINE_NUM, MAX_TILE_LINE_NUM};
+        for (int tileX = 0; tileX < MAX_TILE_LINE_NUM; ++tileX) {
+            for (int tileY = 0; tileY < MAX_TILE_LINE_NUM; ++tileY) {
+                const Vec2 tile(tileX, tileY);
+                if (TileMapController::sharedInstance()->isTileOut(tile)) continue;
+                if (tile.x + tile.y > nearest.x + nearest.y) nearest = tile;
+                if (tile.x + tile.y < farthest.x + farthest.y) farthest = tile;
+            }
+        }
+        for (const Vec2 tile : {nearest, farthest}) {
+            castAt(tile);
+            waitForLanding();
+            EXPECT_EQ(heroine().getTilePos(), tile);
+            recall();
+        }
+    }
+}
+
 TEST_F(Ground, DecorHidesWhoeverIsBehindItAndNotWhoIsInFront) {
     assets.write("db_map_object", "1\t1\tflame_get_info.png\t20\t20\t0.5\t0.25\n");
     enterEmptyGround();
