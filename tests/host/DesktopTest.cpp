@@ -46,6 +46,7 @@ TEST(DesktopTest, ABadConditionIsOneLineAndLeavesTheSavesAlone) {
         {{game, "--data-dir", "/proc"}, {}, "can't write"},
         {{game, "--data-dir", busy.path()}, {}, "another copy"},
         {{game, "--data-dir", saves.path(), "--width", "0"}, {}, "--width"},
+        {{game, "--data-dir", ""}, {"XDG_DATA_HOME=" + elsewhere.path()}, "--data-dir"},
         {{game}, {"HOME", "XDG_DATA_HOME"}, "HOME"},
         {{elsewhere.path("zivrel"), "--data-dir", saves.path()}, {}, "assets are missing"},
     };
