@@ -102,6 +102,22 @@ TEST_F(DrawingTest, AFullScreenPictureHidesWhatIsBehindItOnlyWhereItIsSolid) {
     EXPECT_THAT(screen().at(500, 500), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, WhatASolidFullScreenPictureHidesTakesNoDrawCall) {
+    const auto callsWith = [this](Texture* cover) {
+        scene->removeAllChildren();
+        auto* dot = SpriteFrame::create("dot", textureOf(Image::filled(1, 1, kGreen)));
+        addSprite(*scene, dot, {10, 10});
+        addBox(*scene, kRed, {20, 10, 1, 1});
+        addSprite(*scene, SpriteFrame::create("cover", cover))->setScale(640, 1136);
+        addSprite(*scene, dot, {30, 10});
+        EXPECT_THAT(screen().at(30, 10), Looks(kGreen));
+        return game->draw().batchesInSight([](Texture& texture) { return texture.isOpaque(); }).size();
+    };
+    EXPECT_EQ(callsWith(textureOf(Image::filled(1, 1, kBlue))), 2);
+    EXPECT_EQ(callsWith(textureOf(Image::filled(1, 1, kBlue.withAlpha(254)))), 4);
+    EXPECT_EQ(callsWith(Texture::create(1, 1, [] { return Image{}; })), 4) << "a picture that could not be had";
+}
+
 TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceOnTheCanvasAndMirrorsWithAFlip) {
     // Red at the top left, green at the top right, blue below; the rest of the sheet is white.
     const Image sheet = paint(64, 64, [](int x, int y) {

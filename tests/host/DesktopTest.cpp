@@ -1,10 +1,16 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/backend/DataFolder.h"
+#include "engine/backend/GameWindow.h"
 #include "engine/backend/Letterbox.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "support/Process.h"
 
 namespace zivrel::test {
@@ -34,11 +40,13 @@ TEST(DesktopTest, ABadConditionIsOneLineAndLeavesTheSavesAlone) {
     };
     const std::vector<Case> cases{
         {{game, "--data-dir", saves.path()}, {}, "no display"},
-        {{game, "--data-dir", saves.path()}, {"DISPLAY=:4999"}, "display"},
+        {{game, "--data-dir", saves.path()}, {"SDL_VIDEODRIVER=x11"}, "no display"},
+        {{game, "--data-dir", saves.path()}, {"DISPLAY=:4999"}, "display :4999"},
         {{game, "--data-dir", saves.path("ZOL_data_main")}, {}, "can't write"},
         {{game, "--data-dir", "/proc"}, {}, "can't write"},
         {{game, "--data-dir", busy.path()}, {}, "another copy"},
         {{game, "--data-dir", saves.path(), "--width", "0"}, {}, "--width"},
+        {{game, "--data-dir", ""}, {"XDG_DATA_HOME=" + elsewhere.path()}, "--data-dir"},
         {{game}, {"HOME", "XDG_DATA_HOME"}, "HOME"},
         {{elsewhere.path("zivrel"), "--data-dir", saves.path()}, {}, "assets are missing"},
     };
@@ -84,6 +92,64 @@ protected:
     TempFolder home;
     Process display{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"}};
 };
+
+/// A game that only notes what its window passes on to it.
+class Witness : public engine::Application {
+public:
+    explicit Witness(std::vector<std::string>& heard) : heard_(heard) {}
+
+    engine::DisplaySettings displaySettings() const override {
+        return {.viewName = "Witness", .designResolution = {852, 1136}};
+    }
+
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        scene->setKeyListener([this](engine::Key key) { heard_.push_back(key == engine::Key::Back ? "back" : "key"); });
+        engine::director().runWithScene(scene);
+        return true;
+    }
+
+    void applicationDidEnterBackground() override { heard_.push_back("background"); }
+    void applicationWillEnterForeground() override { heard_.push_back("foreground"); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+SDL_Event keyReleased(SDL_Keycode key) {
+    SDL_Event event{.type = SDL_KEYUP};
+    event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event windowChanged(SDL_WindowEventID change) {
+    SDL_Event event{.type = SDL_WINDOWEVENT};
+    event.window.event = change;
+    return event;
+}
+
+TEST_F(WindowTest, EscapeIsBackMinimisingIsTheBackgroundAndClosingEndsThere) {
+    ::setenv("DISPLAY", (":" + display.awaitLine()).c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+
+    std::vector<std::string> heard;
+    auto witness = std::make_unique<Witness>(heard);
+    engine::GameWindow window(witness->displaySettings(), 640);
+    engine::Backends backends{.writablePath = home.path()};
+    window.equip(backends);
+    engine::Engine engine(std::move(backends));
+    ASSERT_TRUE(engine.launch(std::move(witness)));
+    engine.update();
+
+    for (SDL_Event event : {keyReleased(SDLK_ESCAPE), keyReleased(SDLK_a), windowChanged(SDL_WINDOWEVENT_MINIMIZED),
+                            windowChanged(SDL_WINDOWEVENT_RESTORED), SDL_Event{.type = SDL_QUIT}}) {
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    window.run(engine);
+    EXPECT_THAT(heard, testing::ElementsAre("back", "key", "background", "foreground", "background"));
+}
 
 TEST_F(WindowTest, FitsTheDisplaySaysNothingAndSavesWhenClosed) {
     Process game({builtFile("zivrel")}, setup());

@@ -66,6 +66,7 @@ TEST_F(DriverTest, TheSeedAloneDecidesTheRunAndLookingChangesNothing) {
     };
     const json tree = lastTree("7", "cancel");
     EXPECT_EQ(lastTree("7", "shot " + saves.path("look.png")), tree);
+    EXPECT_EQ(lastTree("7", "stats"), tree);
     EXPECT_NE(lastTree("8", "cancel"), tree);
 }
 

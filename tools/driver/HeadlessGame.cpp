@@ -6,6 +6,7 @@
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/System.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
 
 namespace zivrel::driver {
 
@@ -50,7 +51,9 @@ bool HeadlessGame::shot(const std::string& path) {
 }
 
 int HeadlessGame::drawCalls() {
-    return static_cast<int>(engine_->draw().batches().size());
+    // As the renderer counts them, though without uploading anything.
+    const auto batches = engine_->draw().batchesInSight([](Texture& texture) { return texture.isOpaque(); });
+    return static_cast<int>(batches.size());
 }
 
 Backends HeadlessGame::backends(Size designResolution) {

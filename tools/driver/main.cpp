@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     commandLine.parser().add_option("--seed", options.seed, "The source of all chance")->capture_default_str();
     commandLine.parser()
         .add_option("--clock", options.clock, "The wall clock at the start, in seconds since 1970")
-        ->check(CLI::Range(0.0, kLatestClock).description(""));
+        ->check(CLI::Range(0.0, kLatestClock).description(""))
+        ->default_str(engine::format("{:.0f}", options.clock));
     if (const auto exitCode = commandLine.parse(argc, argv)) return *exitCode;
     options.dataDir = commandLine.dataDir;
     options.width = commandLine.width;

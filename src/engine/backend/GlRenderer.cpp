@@ -26,10 +26,8 @@ constexpr std::array<GLuint, 6> kCornersOfTriangles{0, 1, 2, 2, 1, 3};
 
 struct UploadedTexture : DeviceTexture {
     GlTexture name;
-    bool opaque = false;
 
     void patch(int x, int y, const Image& image) override {
-        opaque = opaque && image.isOpaque();
         glBindTexture(GL_TEXTURE_2D, name);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
@@ -42,21 +40,6 @@ UploadedTexture& uploaded(Texture& texture, Renderer& renderer) {
 
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
-}
-
-std::span<const DrawList::Quad> quadsOf(const DrawList& list, const DrawList::Batch& batch) {
-    return std::span(list.quads()).subspan(batch.firstQuad, batch.quadCount);
-}
-
-bool covers(const Rect& box, Size plane) {
-    return box.x <= 0 && box.y <= 0 && box.right() >= plane.width && box.top() >= plane.height;
-}
-
-bool covers(const DrawList::Quad& quad, Size plane) {
-    const Vec2 low = quad.front().position;
-    const Vec2 high = quad.back().position;
-    const bool upright = quad[1].position == Vec2(high.x, low.y);
-    return upright && covers(Rect{low.x, low.y, high.x - low.x, high.y - low.y}, plane);
 }
 
 void setScissor(const Rect& clip, Size plane, const Rect& viewport) {
@@ -103,7 +86,6 @@ std::unique_ptr<DeviceTexture> GlRenderer::upload(const Image& image, Mipmaps mi
     if (image.pixels.empty()) return upload(Image::filled(1, 1, {0, 0, 0, 0}), Mipmaps::No);
 
     auto texture = std::make_unique<UploadedTexture>();
-    texture->opaque = image.isOpaque();
 
     const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
     const int levels = mipmaps == Mipmaps::Yes ? std::min(possibleLevels, kLastMipmapLevel + 1) : 1;
@@ -138,12 +120,12 @@ Image GlRenderer::renderToImage(const DrawList& list, Color background) {
 }
 
 void GlRenderer::draw(const DrawList& list, const Rect& viewport, Color background) {
-    const auto& batches = list.batches();
-    std::size_t first = batches.size();
-    while (first > 0 && !hidesAllBehind(list, batches[--first])) {
-    }
+    const auto batches = list.batchesInSight([this](Texture& texture) {
+        texture.on(*this);
+        return texture.isOpaque();
+    });
     // Uploading in the middle of a frame would make the driver wait for what it has been given so far.
-    for (const auto& batch : std::span(batches).subspan(first)) {
+    for (const auto& batch : batches) {
         if (batch.texture) batch.texture->on(*this);
     }
 
@@ -151,10 +133,10 @@ void GlRenderer::draw(const DrawList& list, const Rect& viewport, Color backgrou
                std::lround(viewport.height));
     clear(background);
     sendQuads(list.quads());
-    for (const auto& batch : std::span(batches).subspan(first)) {
+    for (const auto& batch : batches) {
         programFor(batch).use(list.size());
         if (batch.texture) glBindTexture(GL_TEXTURE_2D, uploaded(*batch.texture, *this).name);
-        const bool clipped = !covers(batch.clip, list.size());
+        const bool clipped = !batch.clip.covers(Rect::of(list.size()));
         setEnabled(GL_SCISSOR_TEST, clipped);
         if (clipped) setScissor(batch.clip, list.size(), viewport);
         setEnabled(GL_BLEND, !isOpaque(list, batch));
@@ -184,13 +166,8 @@ GlProgram& GlRenderer::programFor(const DrawList::Batch& batch) {
 }
 
 bool GlRenderer::isOpaque(const DrawList& list, const DrawList::Batch& batch) {
-    if (batch.texture && !uploaded(*batch.texture, *this).opaque) return false;
-    return std::ranges::all_of(quadsOf(list, batch), [](const auto& quad) { return quad.front().color.a == 255; });
-}
-
-bool GlRenderer::hidesAllBehind(const DrawList& list, const DrawList::Batch& batch) {
-    return batch.mask == ColorMask{} && covers(batch.clip, list.size()) &&
-           covers(list.quads()[batch.firstQuad], list.size()) && isOpaque(list, batch);
+    if (batch.texture && !batch.texture->isOpaque()) return false;
+    return std::ranges::all_of(list.quadsOf(batch), [](const auto& quad) { return quad.front().color.a == 255; });
 }
 
 }  // namespace engine

@@ -26,7 +26,6 @@ private:
     void sendQuads(const std::vector<DrawList::Quad>& quads);
     GlProgram& programFor(const DrawList::Batch& batch);
     bool isOpaque(const DrawList& list, const DrawList::Batch& batch);
-    bool hidesAllBehind(const DrawList& list, const DrawList::Batch& batch);
 
     GlProgram plain_;
     GlProgram textured_;

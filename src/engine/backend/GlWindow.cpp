@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 /// The part of the display's free area that a new window may take, leaving room for its title bar.
 constexpr float kShareOfDisplay = 0.92f;
+
+constexpr const char* kNoDisplay = "there is no display (DISPLAY is not set)";
 
 bool isSet(const char* variable) {
     const char* value = SDL_getenv(variable);
@@ -43,14 +46,21 @@ Uint32 GlWindow::chooseVideoDriver(Place place) {
     } else if (!isSet("SDL_VIDEODRIVER")) {
         // Left to itself SDL falls back to a window that nobody can see.
         const bool wayland = isSet("WAYLAND_DISPLAY");
-        if (!wayland && !isSet("DISPLAY")) throw DeviceError("there is no display (DISPLAY is not set)");
+        if (!wayland && !isSet("DISPLAY")) throw DeviceError(kNoDisplay);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+    } else if (std::string_view(SDL_getenv("SDL_VIDEODRIVER")) == "x11" && !isSet("DISPLAY")) {
+        // SDL would only say that x11 is not available.
+        throw DeviceError(kNoDisplay);
     }
     return SDL_INIT_VIDEO;
 }
 
+std::string GlWindow::videoFailure() {
+    return isSet("DISPLAY") ? format("can't open the display {}", SDL_getenv("DISPLAY")) : "can't open the display";
+}
+
 GlWindow::GlWindow(Place place, const DisplaySettings& settings, Size shape)
-    : video_(chooseVideoDriver(place), "can't open the display") {
+    : video_(chooseVideoDriver(place), videoFailure()) {
     requestContext(settings.contextBits);
     const Size size = place == Place::Display ? fitToDisplay(shape) : shape;
     window_.reset(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Application.h"
 #include "engine/backend/CHandle.h"
 #include "engine/backend/SdlSubsystem.h"
@@ -24,6 +26,7 @@ public:
 
 private:
     static Uint32 chooseVideoDriver(Place place);
+    static std::string videoFailure();
 
     SdlSubsystem video_;
     CHandle<SDL_Window, SDL_DestroyWindow> window_;

@@ -62,6 +62,9 @@ struct Rect {
     constexpr float top() const { return y + height; }
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+    constexpr bool covers(const Rect& other) const {
+        return x <= other.x && y <= other.y && right() >= other.right() && top() >= other.top();
+    }
     constexpr bool intersects(const Rect& other) const {
         return other.x <= right() && x <= other.right() && other.y <= top() && y <= other.top();
     }

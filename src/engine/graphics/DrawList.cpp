@@ -1,9 +1,21 @@
 #include "engine/graphics/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
+namespace {
+
+bool covers(const DrawList::Quad& quad, const Rect& plane) {
+    const Vec2 low = quad.front().position;
+    const Vec2 high = quad.back().position;
+    const bool upright = quad[1].position == Vec2(high.x, low.y);
+    return upright && Rect{low.x, low.y, high.x - low.x, high.y - low.y}.covers(plane);
+}
+
+}  // namespace
 
 void DrawList::reset(Size size) {
     size_ = size;
@@ -47,6 +59,23 @@ void DrawList::addFramePart(const Placement& at, const SpriteFrame& frame, const
     };
     const Rect& uv = frame.uv();
     addQuad(at, stretch(part, box), frame.texture(), stretch(frame.box(), {uv.x, uv.top(), uv.width, -uv.height}));
+}
+
+std::span<const DrawList::Quad> DrawList::quadsOf(const Batch& batch) const {
+    return std::span(quads_).subspan(batch.firstQuad, batch.quadCount);
+}
+
+std::span<const DrawList::Batch> DrawList::batchesInSight(const std::function<bool(Texture&)>& isOpaque) const {
+    const auto hidesAllBehind = [&](const Batch& batch) {
+        const auto solid = [](const Quad& quad) { return quad.front().color.a == 255; };
+        const Rect plane = Rect::of(size_);
+        return batch.mask == ColorMask{} && batch.clip.covers(plane) && covers(quads_[batch.firstQuad], plane) &&
+               std::ranges::all_of(quadsOf(batch), solid) && (!batch.texture || isOpaque(*batch.texture));
+    };
+    std::size_t first = batches_.size();
+    while (first > 0 && !hidesAllBehind(batches_[--first])) {
+    }
+    return std::span(batches_).subspan(first);
 }
 
 }  // namespace engine

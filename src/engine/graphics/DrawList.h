@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -84,6 +86,11 @@ public:
 
     const std::vector<Quad>& quads() const { return quads_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    std::span<const Quad> quadsOf(const Batch& batch) const;
+
+    /// The batches that a renderer draws, one call each: from the last that hides the whole screen behind solid
+    /// pixels onwards. `isOpaque` tells whether every pixel of a texture is solid.
+    std::span<const Batch> batchesInSight(const std::function<bool(Texture&)>& isOpaque) const;
 
 private:
     Size size_;

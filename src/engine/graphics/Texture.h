@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -32,7 +33,11 @@ public:
     std::function<void()> fetchAhead();
 
     /// Paints over a part of a texture that has no mipmaps; x and y are counted from the top left.
-    void patch(int x, int y, Image image) { patches_.push_back({x, y, std::move(image)}); }
+    void patch(int x, int y, Image image);
+
+    /// Whether every pixel is solid, as a renderer would find it. Without a renderer's copy the source is asked for
+    /// the pixels, once.
+    bool isOpaque();
 
 private:
     struct Patch {
@@ -47,6 +52,8 @@ private:
     Mipmaps mipmaps_;
     std::shared_future<Image> fetched_;
     std::vector<Patch> patches_;
+    std::optional<bool> opaque_;
+    bool patchedClear_ = false;
     std::unique_ptr<DeviceTexture> device_;
 };
 

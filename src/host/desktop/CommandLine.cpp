@@ -13,7 +13,10 @@ constexpr int kUsageError = 2;
 
 CommandLine::CommandLine(std::string program, std::string description)
     : parser_(std::move(description), std::move(program)) {
-    parser_.add_option("--data-dir", dataDir, "The folder for saves")->type_name("DIR");
+    // An empty name, as from a variable that was never set, must not stand for the player's own saves.
+    parser_.add_option("--data-dir", dataDir, "The folder for saves")
+        ->type_name("DIR")
+        ->check(CLI::Validator([](const std::string& dir) { return dir.empty() ? "the name is empty" : ""; }, ""));
     parser_.add_option("--width", width, "The visible width; the screens are made for 640 to 852")
         ->check(CLI::Range(kNarrowest, kWidest).description(""))
         ->capture_default_str();
