@@ -11,6 +11,13 @@ extern "C" {
     return "leak:libdbus-1.so\n";
 }
 
+// The graphics driver keeps thread-local data in a library that it loads itself. This compiler's runtime misreads where
+// that data lies on this C library, and the leak check's scan of it then crashes in its own thread. Leaving such data
+// out of the bookkeeping costs nothing: the driver's memory is not ours to check.
+[[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
