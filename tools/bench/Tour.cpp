@@ -12,6 +12,8 @@
 #include "engine/backend/DeviceError.h"
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/backend/PngWriter.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Director.h"
 #include "support/TempFolder.h"
 #include "toolkit/Prelude.h"
@@ -54,8 +56,10 @@ Frame runFrame(Engine& engine, Display& display, const Player::Input& input) {
             engine.update();
             list = &engine.draw();
         });
-        frame.drawCalls = static_cast<int>(list->batches().size());
         display.renderer()->render(*list);
+        // As the renderer counts them: what a solid full-screen picture hides costs no call.
+        frame.drawCalls =
+            static_cast<int>(list->batchesInSight([](Texture& texture) { return texture.isOpaque(); }).size());
         display.present();
         engine.endFrame();
     });
