@@ -1,8 +1,12 @@
 #include "engine/backend/SdlFontEngine.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/backend/CHandle.h"
 
@@ -15,8 +19,55 @@ constexpr int kMeasuringSize = 1000;
 using FontHandle = CHandle<TTF_Font, TTF_CloseFont>;
 using SurfaceHandle = CHandle<SDL_Surface, SDL_FreeSurface>;
 
+/// A file read with `pread`. Through the standard library, every glyph drawn cost a seek that emptied its buffer,
+/// and a read that filled it again; a page of new text took long enough to miss a frame. Mapping the file would
+/// cost memory for each part read.
+struct FileAt {
+    int descriptor;
+    Sint64 size;
+    Sint64 offset = 0;
+};
+
+FileAt& fileOf(SDL_RWops* stream) {
+    return *static_cast<FileAt*>(stream->hidden.unknown.data1);
+}
+
+SDL_RWops* openForReading(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    SDL_RWops* stream = descriptor >= 0 && ::fstat(descriptor, &status) == 0 ? SDL_AllocRW() : nullptr;
+    if (!stream) {
+        if (descriptor >= 0) ::close(descriptor);
+        return nullptr;
+    }
+    stream->hidden.unknown.data1 = std::make_unique<FileAt>(descriptor, status.st_size).release();
+    stream->size = [](SDL_RWops* self) { return fileOf(self).size; };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        FileAt& file = fileOf(self);
+        const Sint64 to = offset + (whence == RW_SEEK_CUR ? file.offset : whence == RW_SEEK_END ? file.size : 0);
+        if (to < 0) return SDL_SetError("seek before the start");
+        return file.offset = to;
+    };
+    stream->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+        FileAt& file = fileOf(self);
+        const ssize_t bytes = size == 0 ? 0 : ::pread(file.descriptor, into, size * count, file.offset);
+        if (bytes <= 0) return 0;
+        file.offset += bytes;
+        return bytes / size;
+    };
+    stream->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    stream->close = [](SDL_RWops* self) {
+        const std::unique_ptr<FileAt> file(&fileOf(self));
+        ::close(file->descriptor);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
 FontHandle openFont(const std::string& path) {
-    FontHandle font(TTF_OpenFont(path.c_str(), kMeasuringSize));
+    SDL_RWops* file = openForReading(path);
+    FontHandle font(file ? TTF_OpenFontRW(file, 1, kMeasuringSize) : nullptr);
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
