@@ -103,15 +103,33 @@ void Label::draw(DrawList& list, const Placement& at) {
     wasDrawn_ = true;
 }
 
+void Label::onEnter() {
+    // Text that enters out of sight, on a hidden page say, would rasterise all its glyphs in the frame it first shows,
+    // and a page of it takes longer than a frame may. Asked for now, they are done a few a frame until then.
+    if (!wasDrawn_) expectGlyphs();
+}
+
+GlyphAtlas::Key Label::glyphKey(char32_t character, float outlineWidth) const {
+    const float scale = pixelsPerPoint();
+    return {font_, character, static_cast<int>(std::max(1L, std::lround(style_.size * scale))),
+            static_cast<int>(std::lround(4 * outlineWidth * scale))};
+}
+
+void Label::expectGlyphs() const {
+    GlyphAtlas& atlas = Engine::current().shared<GlyphAtlas>();
+    for (const TextLine& line : lines_) {
+        for (const char32_t character : line.characters) {
+            if (outlineWidth_ > 0) atlas.expect(glyphKey(character, outlineWidth_));
+            atlas.expect(glyphKey(character, 0));
+        }
+    }
+}
+
 void Label::drawGlyphs(DrawList& list, const Placement& at, float outlineWidth) const {
     GlyphAtlas& atlas = Engine::current().shared<GlyphAtlas>();
     const float scale = pixelsPerPoint();
     const Placement inPixels{fromPixels(at.transform, scale), at.color, at.clip};
-    const int pixelsPerEm = std::max(1L, std::lround(style_.size * scale));
-    const int outlineQuarters = std::lround(4 * outlineWidth * scale);
-    const auto keyOf = [&](char32_t character) {
-        return GlyphAtlas::Key{font_, character, pixelsPerEm, outlineQuarters};
-    };
+    const auto keyOf = [&](char32_t character) { return glyphKey(character, outlineWidth); };
     const float reach = style_.size + outlineWidth;
 
     float middle = getTextBounds().top() + getLineHeight() / 2;

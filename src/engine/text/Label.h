@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/LineBreaker.h"
 
 namespace engine {
-
-class Font;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
@@ -58,8 +57,13 @@ public:
     void draw(DrawList& list, const Placement& at) override;
     NodeDescription describe() const override { return {.text = text_}; }
 
+protected:
+    void onEnter() override;
+
 private:
     void layOut();
+    GlyphAtlas::Key glyphKey(char32_t character, float outlineWidth) const;
+    void expectGlyphs() const;
     float lineStart(float lineWidth) const;
     void drawGlyphs(DrawList& list, const Placement& at, float outlineWidth) const;
 
