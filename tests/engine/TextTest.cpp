@@ -97,11 +97,35 @@ TEST_F(LabelLayoutTest, BitmapLabelsTakeTheirGlyphsFromCellsOrFromAFontFile) {
     EXPECT_THAT(errors, SizeIs(1));
 }
 
+/// Real fonts that count the glyphs they rasterise.
+class CountingFontEngine : public FontEngine {
+public:
+    std::unique_ptr<FontFace> open(const std::string& path) override {
+        struct Face : FontFace {
+            Face(std::unique_ptr<FontFace> real, int& count) : real(std::move(real)), count(count) {}
+            float advance(char32_t character) override { return real->advance(character); }
+            GlyphBitmap rasterise(char32_t character, int pixelsPerEm) override {
+                ++count;
+                return real->rasterise(character, pixelsPerEm);
+            }
+            std::unique_ptr<FontFace> real;
+            int& count;
+        };
+        auto real = fonts_.open(path);
+        return real ? std::make_unique<Face>(std::move(real), rasterised) : nullptr;
+    }
+
+    int rasterised = 0;
+
+private:
+    SdlFontEngine fonts_;
+};
+
 /// With the bundled font and real drawing.
 class LabelDrawingTest : public EngineTest {
 protected:
     void configure(Backends& backends) override {
-        backends.fonts = std::make_shared<SdlFontEngine>();
+        backends.fonts = fonts;
         backends.renderer = renderer;
     }
 
@@ -126,6 +150,7 @@ protected:
     }
 
     std::shared_ptr<Renderer> renderer = std::make_shared<OffscreenRenderer>();
+    std::shared_ptr<CountingFontEngine> fonts = std::make_shared<CountingFontEngine>();
 };
 
 TEST_F(LabelDrawingTest, TextIsCentredOnItsPositionWithItsOutlineAllRound) {
@@ -152,6 +177,22 @@ TEST_F(LabelDrawingTest, GlyphsThatComeLaterJoinThoseAlreadyUploaded) {
     later->setPosition(300, 300);
     EXPECT_NEAR(extentOf(color::kBlue).width, first.width / 2, 2);
     EXPECT_EQ(extentOf(color::kRed), first);
+}
+
+TEST_F(LabelDrawingTest, TextOnAHiddenPageIsRasterisedBeforeThePageShows) {
+    Node* page = Node::create();
+    page->setVisible(false);
+    Label* label = page->addChild(Label::create("第十話 あいう", TextStyle{.font = "Helvetica Bold", .size = 30}));
+    label->enableOutline(color::kRed, 2);
+    label->setPosition(300, 300);
+    scene->addChild(page);
+    for (int frame = 0; frame < 20; ++frame) game->draw();
+    const int ahead = fonts->rasterised;
+    EXPECT_GE(ahead, 2 * 6);  // Fill and outline; the space has no ink but is still asked for.
+
+    page->setVisible(true);
+    EXPECT_THAT(game->draw().quads(), SizeIs(2 * 6));
+    EXPECT_EQ(fonts->rasterised, ahead);
 }
 
 TEST_F(LabelDrawingTest, LabelsOfAnySizeAndColourShareADrawCall) {
