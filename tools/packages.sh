@@ -10,7 +10,7 @@ game_packages=(
   python3 python3-pil librsvg2-bin fonts-noto-cjk
 )
 
-test_packages=(clang-format libgmock-dev libgtest-dev zlib1g-dev default-jdk-headless openssl xvfb xdotool)
+test_packages=(clang-format libgmock-dev libgtest-dev zlib1g-dev default-jdk-headless openssl xvfb xauth xdotool)
 
 step() {
   printf '\n==> %s\n' "$*" >&2
@@ -38,14 +38,16 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  step "Installing ${missing[*]}"
   if (($(id -u) != 0)); then
     if ! command -v sudo >/dev/null; then
-      echo "There is no sudo. As root, run: apt-get install ${missing[*]}" >&2
+      step "These packages are missing: ${missing[*]}"
+      echo "There is no sudo. As root, run: apt-get install --no-install-recommends ${missing[*]}" >&2
       return 1
     fi
     as_root=(sudo)
   fi
+
+  step "Installing ${missing[*]}"
   local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
   # One repository that can't be reached is no reason to give up; the installation will tell.
   "${apt[@]}" update >&2 || true

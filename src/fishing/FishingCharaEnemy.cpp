@@ -15,7 +15,8 @@ constexpr int kFireZ = 1;
 constexpr int kFireTag = 10;
 constexpr int kFirstFireFrame = 1;
 
-/// The flame covers his side tiles, and whoever stands there has to show through.
+/// The flame is far wider and taller than he is: the men and girls behind him or on his side tiles, who are drawn
+/// before him, have to show through it.
 constexpr int kFireOpacity = 140;
 
 constexpr float kLeanDistance = 10;

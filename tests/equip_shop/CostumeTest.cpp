@@ -1,12 +1,14 @@
 #include "ScreenTest.h"
+#include "equip_shop/equip/EquipScrollview.h"
 
 namespace zivrel::test {
 namespace {
 
 class CostumeTest : public ScreenTest {
 protected:
+    /// Costumes 1 to `count`, and no others.
     static void own(GameDM& save, int count) {
-        for (int id = 1; id <= count; ++id) save.setGetCostume(id, true);
+        for (int id = 1; id <= MAX_COSTUME; ++id) save.setGetCostume(id, id <= count);
     }
 
     static Query listed(int costume) { return ofClass("EquipCostumeIcon") && withTag(9 + costume); }
@@ -120,14 +122,43 @@ TEST_F(CostumeTest, TheListOpensAtTheWornCostumeAndASwipePutsNothingOn) {
     EXPECT_EQ(savedNumber("EquipCostume"), 9);
 }
 
-TEST_F(CostumeTest, AShortListIsCentredAndOpensAtTheWornCostumeToo) {
-    options.width = 852;
-    for (const auto& [worn, shift] : {std::pair(1, 0), std::pair(2, -40)}) {
-        open(SceneType::Equip, [costume = worn](GameDM& save) {
-            own(save, 2);
-            save.setEquipCostume(costume);
+TEST_F(CostumeTest, TheListOpensAtTheWornCostumeAsFarAsItsEndsAllow) {
+    struct Case {
+        int width;
+        int owned;
+        int worn;
+        float wornCenter;
+    };
+    constexpr float kPitch = EquipScrollview::kCostumePitch;
+    constexpr float kAtHome = 202 + kPitch / 2;  // The worn cell opens 202 points in, its neighbour before it.
+    constexpr float kAtRightEnd = 852 - kPitch - kPitch / 2;
+    constexpr float kShortRowLeft = (852 - 3 * kPitch) / 2;  // Two costumes and the shop, centred.
+    constexpr Case kCases[] = {
+        {640, 2, 2, kAtHome},
+        {640, 18, 18, kAtHome},
+        {852, 18, 9, kAtHome},
+        {852, 3, 1, kPitch / 2},
+        {852, 3, 3, kAtRightEnd},
+        {852, 18, 18, kAtRightEnd},
+        {852, 2, 1, kShortRowLeft + kPitch / 2},
+        {852, 2, 2, kShortRowLeft + kPitch * 1.5f},
+    };
+    for (const auto& [width, owned, worn, wornCenter] : kCases) {
+        SCOPED_TRACE(format("{} costumes at width {}, costume {} worn", owned, width, worn));
+        game.reset();
+        options.width = width;
+        open(SceneType::Equip, [=](GameDM& save) {
+            own(save, owned);
+            save.setEquipCostume(worn);
         });
-        EXPECT_FLOAT_EQ(find(cell(2)).box.center().x, 426 + shift);
+        const NodeView wornCell = find(cell(worn));
+        EXPECT_FLOAT_EQ(wornCell.box.center().x, wornCenter);
+
+        // A row that fits has a view of its own width, so it shows every cell whole.
+        const float rowLeft = wornCell.box.center().x - (worn - 0.5f) * kPitch;
+        const float rowRight = rowLeft + (owned + 1) * kPitch;
+        EXPECT_LE(rowLeft, wornCell.clip.x) << "a gap on the left";
+        EXPECT_GE(rowRight, wornCell.clip.right()) << "a gap on the right";
     }
 }
 

@@ -17,7 +17,8 @@ enum Depth { kZView = 1, kZCell = 1, kZFrame = 10 };
 
 constexpr float kFrameY = 375;
 
-/// Where the cell of the costume being worn begins when the list opens: most of its neighbour shows before it.
+/// Where the cell of the costume being worn begins when the list opens, as far as the row's ends allow: most of its
+/// neighbour shows before it.
 constexpr float kWornCellLeft = EquipScrollview::kCostumePitch - 40;
 
 std::vector<int> ownedIds(int count, bool (GameDM::*isOwned)(int) const) {
@@ -79,9 +80,9 @@ void EquipScrollview::initScroll(Node* frame) {
 void EquipScrollview::scrollToCostume(const std::vector<int>& costumes, int costume) {
     const auto found = std::ranges::find(costumes, costume);
     if (found == costumes.end()) return;
-    // Past the view's own limit if need be, so that the worn costume always opens in the same place.
+    // Within the row's ends, so that the list opens without a gap and a row that fits shows every cell whole.
     const float x = kWornCellLeft - (found - costumes.begin()) * kCostumePitch;
-    view_->getInnerContainer()->setPosition(std::min(x, 0.0f), 0);
+    view_->setInnerContainerPosition({x, 0});
 }
 
 EquipCell* EquipScrollview::createCostumeIcon(int costume, int place, Vec2 position) {
