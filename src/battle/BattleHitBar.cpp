@@ -69,6 +69,7 @@ void BattleHitBar::init(int enemyId, int hitBitCount, int defence, bool nusi) {
     hitBitCount_ = hitBitCount;
     defence_ = defence;
     nusi_ = nusi;
+    rerun_ = sequence(delay(kRerunPause), [this] { startArrow(); });
 
     initBackLayer();
     initFlame();
@@ -188,6 +189,7 @@ void BattleHitBar::startArrow() {
 void BattleHitBar::pauseArrow() {
     arrowMoving_ = false;
     arrow_->stopAllActions();
+    stopAction(rerun_);
 
     // It may have been caught in the middle of its entrance or of a hop.
     arrow_->setScale(1);
@@ -218,7 +220,7 @@ void BattleHitBar::stopArrow() {
     if (checkAllHit()) {
         logDebug("全部ヒット！");
     } else {
-        runAction(sequence(delay(kRerunPause), [this] { startArrow(); }));
+        runAction(rerun_);
     }
 }
 

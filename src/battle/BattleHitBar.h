@@ -33,7 +33,7 @@ public:
     /// The player's touch: judges a running arrow where it stands, and restarts it a moment later.
     void stopArrow();
 
-    /// Halts the arrow without judging it.
+    /// Halts the arrow without judging it, and calls off a restart that a stop has set going.
     void pauseArrow();
     void endArrow() { arrowEnded_ = true; }
 
@@ -104,6 +104,7 @@ private:
     std::vector<int> bitTags_;  ///< 0 once that bit has been hit.
     HitListener hitEventListener_;
     int widthUpDoneCount_ = 0;
+    Action rerun_;  ///< Kept, so that a pause can call it off.
 
     Sprite* frame_ = nullptr;
     Ref<Sprite> arrow_;

@@ -292,8 +292,9 @@ void BattleLayer::setMenuEnabled(bool enabled) {
 }
 
 bool BattleLayer::onTouchBegan(const Touch&) {
-    // Touches come before the frame's actions, so the arrow still stands where it was last drawn.
-    if (battleRunning_) stopHitArrow();
+    // Touches come before the frame's actions, so the arrow still stands where it was last drawn. A cut-in covers the
+    // bar, so a touch on it is no stop.
+    if (battleRunning_ && !cutInUp_) stopHitArrow();
     return true;
 }
 
@@ -312,6 +313,7 @@ void BattleLayer::checkHit(bool hit) {
 void BattleLayer::setSkill(int slot) {
     logDebug("[BattleLayer::setSkill[{}]", slot);
     pauseHitArrow();
+    cutInUp_ = true;
     skillId_ = gdm()->getEquipSkill(slot);
     startSkillEffect(skillId_);
     gam()->voiceBattleSkill();
@@ -321,8 +323,9 @@ void BattleLayer::endBattleEffectCallback(BattleEffect::Type type) {
     const bool skillEnded = type == BattleEffect::Type::SkillEnded;
     logDebug("BattleLayer::endBattleEffectCallback[{}]", skillEnded ? "SKILL" : "START");
 
-    // A skill chosen just after a stop leaves the arrow running behind the cut-in, so the battle may be over by now.
-    if (skillEnded && battleRunning_) applySkill();
+    if (!skillEnded) return;
+    cutInUp_ = false;
+    if (battleRunning_) applySkill();
 }
 
 void BattleLayer::applySkill() {

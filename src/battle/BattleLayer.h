@@ -118,6 +118,7 @@ private:
     int hitBitCount_ = 0;
     int skillId_ = 0;
     bool battleRunning_ = false;
+    bool cutInUp_ = false;  ///< A skill's cut-in covers the screen.
     bool starNew_ = false;
     bool nusi_ = false;
     float pointRate_ = 0;  ///< 0 without the points-up skill.

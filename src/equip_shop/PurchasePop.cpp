@@ -73,7 +73,7 @@ void PurchasePop::initContents() {
 
 void PurchasePop::initCustomEvent() {
     listen(CALLBACK_IAP_PRICE_FOR_POP, [this] { callbackIapEndRequestPrice(); });
-    listen(CALLBACK_IAP_FOR_POP, [this](const Value& status) { callbackIapEndPurchase(status.asInt()); });
+    listen(CALLBACK_IAP_FOR_POP, [this] { callbackIapEndPurchase(); });
 }
 
 void PurchasePop::checkGetItemPrice() {
@@ -106,12 +106,7 @@ void PurchasePop::startAppPurchase(int index) {
     getIAP()->putAppPurchase(index);
 }
 
-void PurchasePop::callbackIapEndPurchase(int status) {
-    if (status == IAP_RTN_SUCCESS) {
-        dispatchEvent(CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY);
-        dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
-        dispatchEvent(CUSTOM_EVENT_PURCHASE_END_UPDATE);
-    }
+void PurchasePop::callbackIapEndPurchase() {
     hideEffectInIAP();
     setMenuEnabled(true);
 }

@@ -8,7 +8,7 @@
 namespace zivrel {
 
 /// Sells the point packs at the store's prices. It cannot be closed while a purchase is under way, and stays open after
-/// one. The purchase chain books the points and reports errors; this popup tells the screens to show the new total.
+/// one. The purchase chain books the points, tells the screens to show the new total and reports errors.
 class PurchasePop : public Creatable<PurchasePop, QJBasePopup> {
 public:
     bool init() override;
@@ -31,7 +31,7 @@ private:
     static bool checkItemMax(int index);
     void setEffectInIAP();
     void hideEffectInIAP();
-    void callbackIapEndPurchase(int status);
+    void callbackIapEndPurchase();
 
     std::vector<Button*> buttons_;
     std::vector<Node*> rows_;

@@ -79,6 +79,9 @@ void MenuLayer::initCustomEvent() {
     } else if (sceneType_ == SceneType::Fishing) {
         listenToStatus(CUSTOM_EVENT_MAINMENU_F_ENABLED, CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY,
                        CUSTOM_EVENT_MAINMENU_F_UPDATE_CHARM, CUSTOM_EVENT_MAINMENU_F_UPDATE_STRESS);
+    } else {
+        // A payment that the store settles during a battle still shows.
+        listen(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY, [this] { updateMoney(); });
     }
 }
 

@@ -16,7 +16,8 @@ class MenuBaseLayer;
 
 /// The status bar: the points, and how much stress the worn costume can still take. In the menu scene it also carries
 /// the four screen buttons and the "+" button. Over the fishing scene it hears the `CUSTOM_EVENT_MAINMENU_F_*` events
-/// in place of the plain ones, and over the battle it hears none. It starts with its buttons disabled.
+/// in place of the plain ones, and over the battle only `CUSTOM_EVENT_MAINMENU_UPDATE_MONEY`. It starts with its
+/// buttons disabled.
 class MenuLayer : public Creatable<MenuLayer, Layer> {
 public:
     using Layer::init;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/CustomEvents.h"
 #include "core/InitScene.h"
 #include "core/Limits.h"
 #include "core/points/MoneyManager.h"
@@ -65,6 +66,7 @@ void InAppPurchaseForCustom::requestRestore() {
 void InAppPurchaseForCustom::requestPurchaseEndCallback(Object*, int index, int status) {
     if (status == IAP_RTN_SUCCESS) {
         setDB(index);
+        showBalance();
     } else if (status == IAP_RTN_ERROR_PURCHASE_LOCK) {
         showError(TXT_PURCHASE_ERROR01);
     } else if (status == IAP_RTN_ERROR_OFFLINE) {
@@ -86,6 +88,13 @@ void InAppPurchaseForCustom::requestRestoreEndCallback(Object*, int status) {
         showError(status == IAP_RTN_ERROR_OFFLINE ? TXT_PURCHASE_ERROR02 : TXT_PURCHASE_ERROR05);
     }
     dispatchEvent(CALLBACK_IAP_RESTORE_FOR_POP, status);
+}
+
+void InAppPurchaseForCustom::showBalance() {
+    // A payment may be settled long after its popup has gone, so whatever shows the balance hears of it from here.
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY);
+    dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
+    dispatchEvent(CUSTOM_EVENT_PURCHASE_END_UPDATE);
 }
 
 void InAppPurchaseForCustom::setDB(int index) {

@@ -7,8 +7,8 @@ namespace zivrel {
 
 class InAppPurchaseManager;
 
-/// The game's side of the store: it books a bought pack, shows the errors and tells the waiting popup by the
-/// `CALLBACK_IAP_...` events. Creating it asks for the prices.
+/// The game's side of the store: it books a bought pack, tells every screen that shows the balance, shows the errors
+/// and tells the waiting popup by the `CALLBACK_IAP_...` events. Creating it asks for the prices.
 class InAppPurchaseForCustom : public Creatable<InAppPurchaseForCustom, Node> {
 public:
     bool init() override;
@@ -31,6 +31,7 @@ private:
     void requestPriceEndCallback(Object* sender);
     void requestRestoreEndCallback(Object* sender, int status);
     void setDB(int index);
+    void showBalance();
 
     Ref<InAppPurchaseManager> manager_;
 };

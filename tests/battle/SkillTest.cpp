@@ -105,19 +105,27 @@ TEST_F(Skill, AMissInASlotThatIsStillClearingKeepsItsMark) {
     EXPECT_EQ(count(kMark), 1);
 }
 
-TEST_F(Skill, ACutInThatOutlastsTheBattleHasNoEffect) {
-    enter({.man = 3, .costume = 3, .skills = {kPointsAndAHalf}});
-    hit();
-    hit();
-    useSkill(kPointsAndAHalf);
-    hit();
-    waitUntil([&] { return music().empty(); });
-    ASSERT_TRUE(shows(kCutIn)) << "the battle must end behind the cut-in";
-    waitFor(kBackToMap);
-    wait(1);
-    EXPECT_EQ(pointsShown(), getMoM()->getMoney());
-    EXPECT_EQ(timesHeard("se_purchase"), 0);
-    EXPECT_EQ(arrowStep(), 0);
+TEST_F(Skill, ACutInJustAfterAStopHoldsTheArrowAndNoTouchOnItCounts) {
+    // Man 1 likes her costume, so she has four slots: after three misses, one more loses.
+    for (const auto& [misses, hits] : {std::pair(3, 0), std::pair(0, 2)}) {
+        SCOPED_TRACE(format("{} misses, {} hits", misses, hits));
+        enter({.man = 1, .skills = {kPointsAndAHalf}});
+        for (int i = 0; i < misses; ++i) miss();
+        for (int i = 0; i < hits; ++i) hit();
+        wait(0.1);
+        useSkill(kPointsAndAHalf);
+        wait(0.5);
+        EXPECT_EQ(arrowStep(), 0) << "the arrow must not run behind the cut-in";
+
+        forgetEvents();
+        tap(find(kCutIn).center());
+        EXPECT_EQ(timesHeard("se_battle"), 0);
+        EXPECT_EQ(count(kMark), misses);
+        waitUntilGone(kCutIn);
+        EXPECT_NEAR(waitForArrow(), 0, 0.06) << "the skill restarts the arrow as its cut-in ends";
+        win();
+        EXPECT_TRUE(shows(withTextContaining("必殺技効果")));
+    }
 }
 
 }  // namespace

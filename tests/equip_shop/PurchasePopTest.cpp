@@ -1,4 +1,7 @@
+#include <map>
+
 #include "ScreenTest.h"
+#include "engine/scene/Director.h"
 #include "platform/HostCallbacks.h"
 #include "platform/InAppPurchaseConstants.h"
 
@@ -30,6 +33,40 @@ TEST_F(PurchasePopTest, APurchaseBlocksThePopupUntilTheStoreAnswers) {
     }
     closePopup();
     EXPECT_FALSE(shows(ofClass("PurchasePop")));
+}
+
+TEST_F(PurchasePopTest, APaymentSettledAfterThePopupHasGoneShowsAllTheSame) {
+    open(SceneType::MainMap);
+    std::map<std::string, int> heard;
+    Node* ear = director().overlay().addChild(Node::create());
+    for (const std::string event :
+         {CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY, CUSTOM_EVENT_MAINMENU_UPDATE_MONEY, CUSTOM_EVENT_PURCHASE_END_UPDATE}) {
+        ear->listen(event, [&heard, event] { ++heard[event]; });
+    }
+
+    enum Settled { AtOnce, OverTheMap, InBattle };
+    for (const auto& [settled, total] : {std::pair{AtOnce, "12,000"}, {OverTheMap, "24,000"}, {InBattle, "36,000"}}) {
+        SCOPED_TRACE(total);
+        press(withPicture("btn_menu_plus.png"));
+        tap(buyButton(0));
+        if (settled != AtOnce) {
+            game->host().endPurchase(IAP_RTN_PURCHASING);
+            closePopup();
+            ASSERT_FALSE(shows(ofClass("PurchasePop")));
+        }
+        if (settled == InBattle) {
+            gdm()->setBattleEnemy(1);
+            gts()->toBattleScene();
+            settle();
+        }
+        game->host().endPurchase(IAP_RTN_SUCCESS);
+        EXPECT_TRUE(shows(statusBar(total)));
+        if (settled == AtOnce) closePopup();
+    }
+    const std::map<std::string, int> onceEach{{CUSTOM_EVENT_MAINMENU_F_UPDATE_MONEY, 3},
+                                              {CUSTOM_EVENT_MAINMENU_UPDATE_MONEY, 3},
+                                              {CUSTOM_EVENT_PURCHASE_END_UPDATE, 3}};
+    EXPECT_EQ(heard, onceEach);
 }
 
 TEST_F(PurchasePopTest, MissingPricesAreAskedForAgainAndShownWhenAllHaveCome) {

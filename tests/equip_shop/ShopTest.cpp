@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "platform/InAppPurchaseConstants.h"
+#include "toolkit/QJUtil.h"
 
 namespace zivrel::test {
 namespace {
@@ -165,6 +166,25 @@ TEST_F(ShopTest, TooFewPointsLeadThroughAPackBackToThePurchase) {
     tap(buyButton());
     EXPECT_EQ(savedNumber("GetCostume"), 0b11);
     EXPECT_TRUE(shows(statusBar("11,999")));
+}
+
+TEST_F(ShopTest, APaymentSettledLateShowsInEveryPopupThatHoldsTheBalance) {
+    open(SceneType::Shop, [](GameDM& save) { save.setMoneyLocal(costumePrice(2) - 1); });
+    const int held = costumePrice(2) - 1;
+    press(withPicture("btn_menu_plus.png"));
+    tap(withPicture("btn_pop_purchase.png") && within(withPicture("flame_pop_purchase.png") && withTag(0)));
+    game->host().endPurchase(IAP_RTN_PURCHASING);
+    closePopup();
+    tryToBuy(costume(2));
+    ASSERT_TRUE(shows(tooDear()));
+
+    game->host().endPurchase(IAP_RTN_SUCCESS);
+    EXPECT_THAT(texts(within(tooDear())), Contains(pointsText(12'000 + held)));
+    EXPECT_THAT(texts(within(window())), Contains(pointsText(12'000 + held)));
+    EXPECT_TRUE(shows(statusBar(QJUtil::convertCommaSeparatedNumberLongLong(12'000 + held))));
+    closePopup();
+    tap(buyButton());
+    EXPECT_EQ(savedNumber("GetCostume"), 0b11);
 }
 
 TEST_F(ShopTest, AVideoPaysOneCleaningOfTheBestCostumeAndLeadsBackToThePurchase) {

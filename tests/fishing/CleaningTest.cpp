@@ -21,6 +21,7 @@ protected:
         save.setEquipCostume(kCostume);
         save.setCostumeStress(kCostume, capacity());
         save.setMoneyLocal(points);
+        save.setMoneyPurchase(0);
     }
 
     void enterWornOut(int points) {
@@ -99,17 +100,31 @@ TEST_F(Cleaning, WithoutAVideoThePlayerIsToldAndMayStillPay) {
 }
 
 TEST_F(Cleaning, APlayerWhoIsShortBuysPointsFirst) {
-    enterWornOut(1499);
-    tapWhenReady(withText("ポイントを購入"));
-    tapWhenReady(withPicture("btn_pop_purchase.png") && within(withPicture("flame_pop_purchase.png") && withTag(0)));
-    game->host().endPurchase(IAP_RTN_SUCCESS);
-    tapWhenReady(withPicture("btn_pop_close.png") && within(ofClass("PurchasePop")));
-    waitUntilGone(ofClass("PurchasePop"));
+    const Query packs = ofClass("PurchasePop");
+    const auto closePacks = [&] {
+        tapWhenReady(withPicture("btn_pop_close.png") && within(packs));
+        waitUntilGone(packs);
+    };
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "paid after the packs are closed" : "paid at once");
+        enterWornOut(1499);
+        tapWhenReady(withText("ポイントを購入"));
+        tapWhenReady(withPicture("btn_pop_purchase.png") &&
+                     within(withPicture("flame_pop_purchase.png") && withTag(0)));
+        if (late) {
+            game->host().endPurchase(IAP_RTN_PURCHASING);
+            closePacks();
+            EXPECT_TRUE(shows(withText("ポイントを購入")));
+        }
+        game->host().endPurchase(IAP_RTN_SUCCESS);
+        if (!late) closePacks();
 
-    EXPECT_TRUE(shows(withText("13,499 pt")));
-    tap(withText("クリーニング"));
-    expectCleaned(11'999, "11,999");
-    EXPECT_TRUE(canCast());
+        EXPECT_TRUE(shows(withText("13,499 pt")));
+        EXPECT_THAT(texts(within(ofClass("MenuLayer"))), Contains("13,499"));
+        tap(withText("クリーニング"));
+        expectCleaned(11'999, "11,999");
+        EXPECT_TRUE(canCast());
+    }
 }
 
 TEST_F(Cleaning, FromTheEquipmentScreenItUpdatesThatScreenAndOffersNoChange) {

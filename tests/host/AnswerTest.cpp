@@ -29,6 +29,14 @@ TEST_F(AnswerTest, EndsOnlyWhatIsPendingAndOnlyOnce) {
     EXPECT_TRUE(accepts("answer purchase 0"));
     EXPECT_FALSE(accepts("answer purchase 0"));
     EXPECT_EQ(getMoM()->getMoney(), 60000);
+
+    // A payment under way stays open until the store settles it.
+    getIAP()->putAppPurchase(0);
+    EXPECT_TRUE(accepts("answer purchase 1"));
+    EXPECT_TRUE(accepts("answer purchase 1"));
+    EXPECT_TRUE(accepts("answer purchase 0"));
+    EXPECT_FALSE(accepts("answer purchase 0"));
+    EXPECT_EQ(getMoM()->getMoney(), 72000);
     EXPECT_THAT(messages(), testing::ElementsAre(TXT_PURCHASE_ERROR01));
 
     for (const char* command : {"answer video done", "answer video failed"}) {

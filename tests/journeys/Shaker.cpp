@@ -354,7 +354,8 @@ void Shaker::lift() {
 
 void Shaker::answerPurchase(int status) {
     note("input: store's answer", std::to_string(status));
-    const auto pack = std::exchange(pendingPack_, std::nullopt);
+    const auto pack = pendingPack_;
+    if (status != IAP_RTN_PURCHASING) pendingPack_.reset();  // The store still owes an answer.
     if (game_.host().endPurchase(status) && status == IAP_RTN_SUCCESS) ledger_.packBought(pack.value());
     observe();
 }

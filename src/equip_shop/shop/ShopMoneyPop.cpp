@@ -30,6 +30,7 @@ void ShopMoneyPop::init(bool isCostume, int id) {
     initMenu();
     initTitle();
     initPrice(isCostume, id);
+    initCustomEvent();
     checkMovieButtonVisible();
 }
 
@@ -75,6 +76,12 @@ void ShopMoneyPop::initPrice(bool isCostume, int id) {
     getPopup()->addChild(rows.price, kZText, kTagPrice);
     getPopup()->addChild(rows.heldCaption);
     getPopup()->addChild(rows.held, kZText, kTagHeld);
+}
+
+void ShopMoneyPop::initCustomEvent() {
+    // A payment that the store settles while this popup is open.
+    listen(CUSTOM_EVENT_PURCHASE_END_UPDATE,
+           [this] { getPopup()->getChildByTag<Label>(kTagHeld)->setString(pointsText(getMoM()->getMoney())); });
 }
 
 void ShopMoneyPop::buyPoints() {

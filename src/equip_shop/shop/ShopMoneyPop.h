@@ -23,6 +23,7 @@ private:
     void initMenu();
     void initTitle();
     void initPrice(bool isCostume, int id);
+    void initCustomEvent();
     void checkMovieButtonVisible();
 
     void buyPoints();

@@ -151,7 +151,9 @@ ADFMovieReward& StandInHost::movieNetwork() {
 }
 
 bool StandInHost::endPurchase(int status) {
-    const auto pack = std::exchange(pendingPack_, std::nullopt);
+    const auto pack = pendingPack_;
+    // A payment that is still under way stays open at the store, and a later answer ends it.
+    if (status != IAP_RTN_PURCHASING) pendingPack_.reset();
     if (pack) inAppPurchaseCallback(*pack, status);
     return pack.has_value();
 }

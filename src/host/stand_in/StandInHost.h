@@ -19,7 +19,8 @@ public:
     FiveAd& inFeedNetwork() override;
     ADFMovieReward& movieNetwork() override;
 
-    // Each gives the game its answer at once; false when the game waits for none.
+    // Each gives the game its answer at once; false when the game waits for none. A purchase answered
+    // `IAP_RTN_PURCHASING` is still pending afterwards, as a payment that the store has yet to settle.
 
     bool endPurchase(int status);
     bool endVideo(bool watched);
