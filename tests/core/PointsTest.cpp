@@ -192,6 +192,27 @@ TEST_F(PointsTest, RecordsWaitForAnAddressAndMalformedOnesDoNotHoldThemUp) {
     EXPECT_THAT(errors, SizeIs(4));
 }
 
+TEST_F(PointsTest, AForgedRecordNeverReachesTheServiceAndTheOnesAfterItStillDo) {
+    const char* forged[] = {
+        R"(1,"x"}{"user_id": 1",5,240000)",    "1a,2024-05-06 07:08:09,1,100",  "-1,2024-05-06 07:08:09,1,100",
+        "1,2024-05-06T07:08:09,1,100",         "1,2024-05-06 07:08,1,100",      "1,2024-05-06 07:08:09 ,1,100",
+        "1,2024-05-06 07:08:0x,1,100",         "1,2024-05-06 07:08:09,1.5,100", "1,2024-05-06 07:08:09,,100",
+        "1,2024-05-06 07:08:09,1,+100",        "1,2024-05-06 07:08:09,1,100}",  "1,2024-05-06 07:08:09,1, 100",
+        "1,2024-05-06 07:08:09,1,99999999999",
+    };
+    start();
+    ValueVector queue{"1714953600001,2024-05-06 07:08:09,1,1200"};
+    for (const char* record : forged) queue.emplace_back(record);
+    queue.emplace_back("1714953600002,2024-05-06 07:08:10,0,-200");
+    gdm()->setSendMoneyDataAll(queue);
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+
+    EXPECT_THAT(received(), ElementsAre(1200, -200));
+    EXPECT_THAT(queued(), IsEmpty());
+    EXPECT_EQ(errors.size(), std::size(forged));
+}
+
 TEST_F(PointsTest, TheDetailPopupShowsBothBalancesUntilItIsTouched) {
     startAtTitle();
     setBalances(1234567, 0);
