@@ -3,6 +3,7 @@
 #include "core/AudioEngineVT.h"
 #include "core/Numbers.h"
 #include "core/TransScenes.h"
+#include "core/points/HttpConnectCustom.h"
 #include "core/points/MoneyManager.h"
 #include "core/save/GameDM.h"
 #include "core/title/AsyncImageLoad.h"
@@ -169,6 +170,7 @@ void InitScene::initAd() {
 
 void InitScene::initMoneyManeger() {
     points_ = MoneyManager::create();
+    HttpConnectCustom::refuseUnsafeAddress();
 }
 
 void InitScene::checkLoginDay() {

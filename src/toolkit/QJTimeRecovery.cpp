@@ -1,6 +1,7 @@
 #include "toolkit/QJTimeRecovery.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Saturate.h"
 #include "engine/io/KeyValueStore.h"
@@ -19,7 +20,7 @@ void QJTimeRecovery::initTimer(int timerId) {
 }
 
 bool QJTimeRecovery::isInitialize() const {
-    const int time = loadTimeDB();
+    const long long time = loadTimeDB();
     logDebug("QJTimeRecovery::isInitialize: time=[{}]", time);
     return time > 0;
 }
@@ -28,7 +29,7 @@ void QJTimeRecovery::setTimer(int intervalSeconds, bool seedFlag, bool checkNow)
     interval_ = std::max(intervalSeconds, 1);
     startTime_ = loadTimeDB();
     reportedCount_ = 0;
-    lastRemainSec_ = seedFlag ? 0 : startTime_;
+    lastRemainSec_ = seedFlag ? 0 : saturate(startTime_);
     if (checkNow) checkTime();
     schedule(&QJTimeRecovery::checkTime, kCheckInterval);
 }
@@ -42,24 +43,24 @@ int QJTimeRecovery::getRemainSec() const {
     return saturate(interval_ - elapsed() % interval_);
 }
 
-int QJTimeRecovery::getBackEventSec() const {
-    return saturate(startTime_ + elapsed() / interval_ * interval_);
+long long QJTimeRecovery::getBackEventSec() const {
+    return startTime_ + elapsed() / interval_ * interval_;
 }
 
-void QJTimeRecovery::saveTimeDB(int time) const {
+void QJTimeRecovery::saveTimeDB(long long time) const {
     logDebug("save timer ID=[{}]", storeKey());
     keyValueStore().setInteger(storeKey(), time);
     keyValueStore().flush();
 }
 
-int QJTimeRecovery::loadTimeDB() const {
+long long QJTimeRecovery::loadTimeDB() const {
     logDebug("load timer ID=[{}]", storeKey());
-    const int time = keyValueStore().getInteger(storeKey());
+    const long long time = keyValueStore().getInteger(storeKey());
     logDebug("LoadTime:[{}] ID=[{}]", time, storeKey());
     return time;
 }
 
-int QJTimeRecovery::getNowTime() {
+long long QJTimeRecovery::getNowTime() {
     return QJUtil::getNowTimeSec();
 }
 
@@ -73,8 +74,13 @@ void QJTimeRecovery::checkTime() {
     }
 }
 
+// Held at the limits: a stored start may be anything.
 long long QJTimeRecovery::elapsed() const {
-    return static_cast<long long>(getNowTime()) - startTime_;
+    long long difference = 0;
+    if (__builtin_sub_overflow(getNowTime(), startTime_, &difference)) {
+        return startTime_ < 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    }
+    return difference;
 }
 
 std::string QJTimeRecovery::storeKey() const {

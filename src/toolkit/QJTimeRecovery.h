@@ -32,20 +32,20 @@ public:
     int getRemainSec() const;
 
     /// The epoch second at which the last whole interval ended.
-    int getBackEventSec() const;
+    long long getBackEventSec() const;
 
     void saveNowTime() const { saveTimeDB(getNowTime()); }
     void saveBackEventTime() const { saveTimeDB(getBackEventSec()); }
-    void saveTimeDB(int time) const;
-    int loadTimeDB() const;
-    static int getNowTime();
+    void saveTimeDB(long long time) const;
+    long long loadTimeDB() const;
+    static long long getNowTime();
 
 private:
     void checkTime();
     long long elapsed() const;
     std::string storeKey() const;
 
-    int startTime_ = 0;
+    long long startTime_ = 0;
     int interval_ = 1;
     int timerId_ = 0;
     int lastRemainSec_ = 0;

@@ -55,7 +55,7 @@ public:
     /// 3725 becomes "1:02:05".
     static std::string formatTime01(int seconds);
     static std::tm getNowTime();
-    static int getNowTimeSec();
+    static long long getNowTimeSec();
     static double getNowTimeMicroSec();
 
     /// The local date as yyyymmdd.

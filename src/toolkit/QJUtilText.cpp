@@ -110,8 +110,8 @@ std::tm QJUtil::getNowTime() {
     return local;
 }
 
-int QJUtil::getNowTimeSec() {
-    return saturate(wallSeconds());
+long long QJUtil::getNowTimeSec() {
+    return saturate<long long>(wallSeconds());
 }
 
 double QJUtil::getNowTimeMicroSec() {

@@ -28,6 +28,8 @@ protected:
     ~PointsTest() override {
         unsetenv("ZIVREL_POINTS_URL");
         unsetenv("ZIVREL_POINTS_KEY");
+        unsetenv("http_proxy");
+        unsetenv("https_proxy");
         setLogLevel(LogLevel::Error);
     }
 
@@ -190,6 +192,72 @@ TEST_F(PointsTest, RecordsWaitForAnAddressAndMalformedOnesDoNotHoldThemUp) {
     EXPECT_THAT(received(), ElementsAre(500));
     EXPECT_THAT(queued(), IsEmpty());
     EXPECT_THAT(errors, SizeIs(4));
+}
+
+TEST_F(PointsTest, AForgedRecordNeverReachesTheServiceAndTheOnesAfterItStillDo) {
+    const char* forged[] = {
+        R"(1,"x"}{"user_id": 1",5,240000)",    "1a,2024-05-06 07:08:09,1,100",  "-1,2024-05-06 07:08:09,1,100",
+        "1,2024-05-06T07:08:09,1,100",         "1,2024-05-06 07:08,1,100",      "1,2024-05-06 07:08:09 ,1,100",
+        "1,2024-05-06 07:08:0x,1,100",         "1,2024-05-06 07:08:09,1.5,100", "1,2024-05-06 07:08:09,,100",
+        "1,2024-05-06 07:08:09,1,+100",        "1,2024-05-06 07:08:09,1,100}",  "1,2024-05-06 07:08:09,1, 100",
+        "1,2024-05-06 07:08:09,1,99999999999",
+    };
+    start();
+    ValueVector queue{"1714953600001,2024-05-06 07:08:09,1,1200"};
+    for (const char* record : forged) queue.emplace_back(record);
+    queue.emplace_back("1714953600002,2024-05-06 07:08:10,0,-200");
+    gdm()->setSendMoneyDataAll(queue);
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+
+    EXPECT_THAT(received(), ElementsAre(1200, -200));
+    EXPECT_THAT(queued(), IsEmpty());
+    EXPECT_EQ(errors.size(), std::size(forged));
+}
+
+TEST_F(PointsTest, AnAddressThatWouldCarryTheKeyInTheClearIsRefusedAtStart) {
+    // Were the refused ones tried, they would reach the service through this proxy.
+    setenv("http_proxy", service.url().c_str(), true);
+    for (const char* url : {"http://points.example/v1/point", "http://127.0.0.1.points.example/v1/point",
+                            "http://localhost@points.example/v1/point", "http://points.example#@127.0.0.1/",
+                            "http://[::1].points.example/", "HTTP://10.0.0.1/v1/point", "ftp://127.0.0.1/"}) {
+        setenv("ZIVREL_POINTS_URL", url, true);
+        errors.clear();
+        start();
+        getMoM()->addMoneyPurchase(500, 1);
+        getMoM()->checkUploadData();
+        letRepliesArrive();
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("ZIVREL_POINTS_URL"))) << url;
+        EXPECT_THAT(queued(), Each(500)) << url;
+    }
+    EXPECT_THAT(service.requests(), IsEmpty());
+    EXPECT_THAT(queued(), SizeIs(7));
+
+    setenv("ZIVREL_POINTS_URL", service.url("/v1/point").c_str(), true);
+    start();
+    getMoM()->checkUploadData();
+    waitUntil([&] { return queued().empty(); }, "every record sent");
+    EXPECT_THAT(received(), SizeIs(7));
+}
+
+TEST_F(PointsTest, AnHttpsAddressAndALoopbackHostAreTaken) {
+    const std::string port = service.url("").substr(service.url("").rfind(':'));
+    setenv("https_proxy", service.url().c_str(), true);
+    for (const std::string& url : {std::string("https://points.example/v1/point"),
+                                   "http://localhost" + port + "/v1/point", "http://LocalHost" + port + "/v1/point"}) {
+        setenv("ZIVREL_POINTS_URL", url.c_str(), true);
+        start();
+        getMoM()->addMoneyPurchase(500, 1);
+        ASSERT_TRUE(service.awaitRequests(1)) << url;
+        letRepliesArrive();
+    }
+    ASSERT_TRUE(service.awaitRequests(3));
+    const auto requests = service.requests();
+    EXPECT_EQ(requests[0].method, "CONNECT") << "the key and the id go inside the encrypted tunnel";
+    EXPECT_EQ(requests[0].path, "points.example:443");
+    EXPECT_THAT(requests[0].headers, Not(Contains(HasSubstr(kKey))));
+    EXPECT_EQ(requests[1].path, "/v1/point");
+    EXPECT_EQ(requests[2].path, "/v1/point");
 }
 
 TEST_F(PointsTest, TheDetailPopupShowsBothBalancesUntilItIsTouched) {

@@ -94,6 +94,16 @@ TEST_F(DriverTest, TheWallClockMovesOnlyWhenTold) {
     EXPECT_EQ(answers[1], answers[6]) << "nothing moves in the background";
 }
 
+TEST_F(DriverTest, TheClockMayStartAnyTimeUpToTheYear9999) {
+    for (const auto& [clock, day] : {std::pair{"4102444800", 21000101}, {"253402214399", 99991230}}) {
+        const TempFolder fresh;
+        drive(fresh, {"wait 1"}, {"--clock", clock});
+        const auto game = engine::parsePropertyList(engine::readFile(fresh.path("ZOL_data_game")).bytes);
+        EXPECT_EQ(game->at("LoginDayLast").asInt(), day);
+        EXPECT_THAT(game->at("UserId").asString(), testing::MatchesRegex(clock + std::string("[0-9]{7}")));
+    }
+}
+
 TEST_F(DriverTest, AMalformedCommandIsRefusedAndDoesNothing) {
     std::vector<std::string> commands{"",        "dance",    "\xff\xfe", "wait",      "wait -1",
                                       "wait 1x", "wait nan", "wait 1 2", "tap 1",     "tap 1 1e99",

@@ -66,7 +66,7 @@ void saveTimer(GameDM&, int number) {
 }
 
 std::vector<int> readTimer(GameDM&) {
-    return {keyValueStore().getInteger("TimeNo1")};
+    return {static_cast<int>(keyValueStore().getInteger("TimeNo1"))};
 }
 
 constexpr std::array<SavedFile, 3> kFiles{{

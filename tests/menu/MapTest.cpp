@@ -211,6 +211,25 @@ TEST_F(MapTest, TheVideoPaysTheBestCatchAndThenWaitsAQuarterOfAnHour) {
     EXPECT_EQ(getMoM()->getMoney(), reward);
 }
 
+TEST_F(MapTest, PastTheYear2038TheVideoWaitsAQuarterOfAnHourAndNoLonger) {
+    const Query video = withPicture("btn_map_movie.png");
+    constexpr double kLastSecondOf32Bits = INT_MAX;
+    options.clock = kLastSecondOf32Bits + kVideoWait;
+    // What a clock held at 32 bits saved for a video after 2038.
+    startWith([](GameDM& save) { save.setMovieAdTime(INT_MAX); });
+    tap(video);
+    endVideo(true);
+    waitForMenus();
+    EXPECT_GT(saved("MovieAdTime").asLongLong(), INT_MAX);
+
+    game->clock()->shiftWall(kVideoWait - 30);
+    startAtMap();
+    EXPECT_FALSE(shows(video));
+    game->clock()->shiftWall(30);
+    startAtMap();
+    EXPECT_TRUE(shows(video && enabled()));
+}
+
 TEST_F(MapTest, WithoutAVideoThePlayerIsToldAndMayTryAgain) {
     options.services = false;
     startWith();

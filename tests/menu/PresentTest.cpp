@@ -58,6 +58,22 @@ TEST_F(PresentTest, ItPaysOnceHoweverLongItWaited) {
     EXPECT_EQ(getMoM()->getMoney(), amount());
 }
 
+TEST_F(PresentTest, ItGoesOnPayingAndCountingDownPastTheYear2038) {
+    constexpr double kLastSecondOf32Bits = INT_MAX;
+    options.clock = kLastSecondOf32Bits - 5 * SEC_PICKUPMONEY - 100;
+    startWithRipePresent();
+    press("btn_pickup.png");
+    collect();
+
+    game->clock()->shiftWall(SEC_PICKUPMONEY);
+    waitFor(present() && enabled(), 2);
+    press("btn_pickup.png");
+    collect();
+    EXPECT_EQ(getMoM()->getMoney(), 2 * amount());
+    wait(1.1);
+    EXPECT_THAT(texts(within(present())), ElementsAre(testing::StartsWith("1:39:5")));
+}
+
 TEST_F(PresentTest, OnlyAVideoWatchedToTheEndDoublesIt) {
     const std::string video = "動画をみて回収ポイント２倍";
     startWithRipePresent();

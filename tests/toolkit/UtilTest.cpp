@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/EngineTest.h"
 #include "toolkit/Localization.h"
@@ -182,6 +183,33 @@ TEST_F(UtilTest, TheIntervalTimerCountsOnAcrossARestart) {
     timer->stopTimer();
     wait(61);
     EXPECT_THAT(passed, ElementsAre(2));
+}
+
+TEST_F(UtilTest, TheIntervalTimerCountsPastTheYear2038AndKeepsItsStartAsDecimalText) {
+    // As a version that counted in 32 bits wrote it, a minute before the end.
+    constexpr long long kStart = INT_MAX - 60LL;
+    folder.write(KeyValueStore::kFileName, R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>TimeNo1</key><integer>2147483587</integer></dict></plist>)");
+    clock->shiftWall(kStart + 130 - kStartTime);
+    start();
+
+    {
+        const auto timer = startTimer();
+        wait(1);
+        EXPECT_THAT(remaining, ElementsAre(49));
+        EXPECT_THAT(passed, ElementsAre(2));
+        timer->saveBackEventTime();
+    }
+    EXPECT_THAT(readFile(folder.path(KeyValueStore::kFileName)).bytes,
+                testing::HasSubstr("<integer>2147483707</integer>"));
+
+    start();
+    EXPECT_EQ(keyValueStore().getInteger("TimeNo1"), kStart + 120);
+    remaining.clear();
+    passed.clear();
+    startTimer()->setTimer(60, true, true);
+    EXPECT_THAT(remaining, ElementsAre(49));
+    EXPECT_THAT(passed, IsEmpty());
 }
 
 TEST_F(UtilTest, TheIntervalTimerTakesAnyStoredStart) {

@@ -12,7 +12,8 @@
 using namespace zivrel;
 
 int main(int argc, char** argv) {
-    constexpr double kLatestClock = 1e11;
+    // The start of the last day of the year 9999: a point record's year has four digits in every time zone.
+    constexpr double kLatestClock = 253'402'214'400;
     driver::HeadlessGame::Options options;
     CommandLine commandLine("zivrel-drive", "Runs Zivrel without a window: a command a line in, a line of JSON out.");
     commandLine.parser().get_option("--data-dir")->required();

@@ -1,5 +1,10 @@
 #include "core/points/HttpConnectCustom.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/InitScene.h"
@@ -20,10 +25,60 @@ std::string setting(const char* variable) {
     return value ? value : "";
 }
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+/// Only a host written as this machine itself: a name that merely resolves here may be another machine tomorrow.
+bool isLoopbackHost(const std::string& host) {
+    if (equalsIgnoringCase(host, "localhost")) return true;
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        in6_addr address{};
+        return inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &address) == 1 &&
+               IN6_IS_ADDR_LOOPBACK(&address);
+    }
+    constexpr std::uint32_t kLoopbackNetwork = 127;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && ntohl(address.s_addr) >> 24 == kLoopbackNetwork;
+}
+
+/// An https address, or an http one whose authority is a loopback host and at most a port: the key and the user id
+/// must not cross a network in the clear. Anything odd in the authority, such as a user name, refuses it.
+bool isSafeAddress(std::string_view url) {
+    const auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return false;
+    const std::string_view scheme = url.substr(0, schemeEnd);
+    if (equalsIgnoringCase(scheme, "https")) return true;
+    if (!equalsIgnoringCase(scheme, "http")) return false;
+
+    std::string_view authority = url.substr(schemeEnd + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    const auto portAt = authority.find(':', authority.starts_with('[') ? authority.find(']') : 0);
+    const std::string_view port = portAt == std::string_view::npos ? "" : authority.substr(portAt + 1);
+    return std::ranges::all_of(port, [](unsigned char c) { return std::isdigit(c); }) &&
+           isLoopbackHost(std::string(authority.substr(0, portAt)));
+}
+
+/// Empty when none is set or the one set is refused.
+std::string serviceAddress() {
+    std::string url = setting(URL_ZOL_POINT_SERVER);
+    return isSafeAddress(url) ? url : "";
+}
+
 }  // namespace
 
 bool HttpConnectCustom::hasServiceAddress() {
-    return !setting(URL_ZOL_POINT_SERVER).empty();
+    return !serviceAddress().empty();
+}
+
+void HttpConnectCustom::refuseUnsafeAddress() {
+    if (setting(URL_ZOL_POINT_SERVER).empty() || hasServiceAddress()) return;
+    // Without the address itself, which may hold a password.
+    logError(
+        "{} refused: the points service is reached by https only, or by http on this machine; "
+        "the records wait in the save",
+        URL_ZOL_POINT_SERVER);
 }
 
 void HttpConnectCustom::setPostData(const std::string& record) {
@@ -43,10 +98,12 @@ void HttpConnectCustom::startConnect() {
         logError("送信データ不正：送信前に中止");
         return;
     }
+    std::string url = serviceAddress();
+    if (url.empty()) return;
     logDebug("Tag:[{}]", tagText_);
     logDebug("Data:{}", postData_);
     HttpRequest request{
-        .url = setting(URL_ZOL_POINT_SERVER),
+        .url = std::move(url),
         .method = HttpRequest::Method::Post,
         .headers = {"Content-Type: application/json", "Accept: application/json",
                     "x-api-key: " + setting(kKeyVariable)},

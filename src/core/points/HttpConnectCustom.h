@@ -17,12 +17,17 @@ inline constexpr int HTTP_CONNECT_ERROR = -1;
 inline constexpr int HTTP_CONNECT_TIMEOUT = 5;
 
 /// Posts one point record to the points service and reports the answer; it neither queues nor retries.
-/// The service's address and key are the environment variables ZIVREL_POINTS_URL and ZIVREL_POINTS_KEY.
+/// The service's address and key are the environment variables ZIVREL_POINTS_URL and ZIVREL_POINTS_KEY. The address
+/// is https, or http to a loopback host; any other counts as none.
 class HttpConnectCustom : public Creatable<HttpConnectCustom, Node> {
 public:
     using Listener = std::function<void(Object* sender, int status, const std::string& tag)>;
 
+    /// Whether an address is set and taken.
     static bool hasServiceAddress();
+
+    /// Logs one error when the address set is refused. Called once at start.
+    static void refuseUnsafeAddress();
 
     /// The status in a reply's body: the number it starts with, or else NG.
     static int analyzeResponData(const std::string& body);

@@ -18,7 +18,8 @@ struct PointRecord {
     /// Negative for a spend.
     std::string points;
 
-    /// Nothing for a line with fewer fields or without a tag. Further fields are ignored.
+    /// Nothing for a line with fewer fields, or with one not of its shape: the tag digits, the time
+    /// "YYYY-MM-DD HH:MM:SS", the pack number and the points integers. Further fields are ignored.
     static std::optional<PointRecord> parse(std::string_view line);
 
     std::string line() const;

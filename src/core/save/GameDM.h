@@ -5,6 +5,7 @@
 
 #include "core/save/SaveKeys.h"
 #include "toolkit/Prelude.h"
+#include "toolkit/QJUtil.h"
 
 namespace zivrel {
 
@@ -234,8 +235,8 @@ public:
 
     /// When the last rewarded video began, in epoch seconds; 0 for never.
     void initMovieAdTime() { reset(Key::MovieAdTime); }
-    void setMovieAdTime(int seconds) { setNumber({Key::MovieAdTime}, seconds); }
-    int getMovieAdTime() const { return number({Key::MovieAdTime}); }
+    void setMovieAdTime(long long seconds) { store({Key::MovieAdTime}, std::to_string(seconds)); }
+    long long getMovieAdTime() const { return QJUtil::stoll(stored({Key::MovieAdTime}).asString()); }
 
     /// Whether a boss man takes part in the next fishing.
     void initShowNusiFlag() { reset(Key::ShowNusiFlag); }

@@ -9,7 +9,10 @@ namespace engine {
 template <class Number = int>
 Number saturate(double value) {
     using Limits = std::numeric_limits<Number>;
-    return static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
+    // Compared rather than clamped: the largest 64-bit integer rounds up to a double that it can't hold.
+    if (value >= static_cast<double>(Limits::max())) return Limits::max();
+    if (value <= static_cast<double>(Limits::lowest())) return Limits::lowest();
+    return static_cast<Number>(value);
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ double leadingNumber(std::string_view text) {
 
 Value::Value() = default;
 Value::Value(bool value) : data_(value) {}
-Value::Value(int value) : data_(value) {}
+Value::Value(int value) : data_(static_cast<long long>(value)) {}
+Value::Value(long long value) : data_(value) {}
 Value::Value(double value) : data_(value) {}
 Value::Value(const char* value) : data_(std::string(value)) {}
 Value::Value(std::string value) : data_(std::move(value)) {}
@@ -40,7 +41,12 @@ bool Value::asBool() const {
 }
 
 int Value::asInt() const {
-    return saturate<int>(asDouble());
+    return saturate<int>(asLongLong());
+}
+
+long long Value::asLongLong() const {
+    if (const auto* value = std::get_if<long long>(&data_)) return *value;
+    return saturate<long long>(asDouble());
 }
 
 float Value::asFloat() const {
@@ -50,7 +56,7 @@ float Value::asFloat() const {
 double Value::asDouble() const {
     double number = 0;
     if (const auto* value = std::get_if<bool>(&data_)) number = *value;
-    if (const auto* value = std::get_if<int>(&data_)) number = *value;
+    if (const auto* value = std::get_if<long long>(&data_)) number = static_cast<double>(*value);
     if (const auto* value = std::get_if<double>(&data_)) number = *value;
     if (const auto* value = std::get_if<std::string>(&data_)) number = leadingNumber(*value);
     return std::isfinite(number) ? number : 0;
@@ -59,7 +65,7 @@ double Value::asDouble() const {
 std::string Value::asString() const {
     if (const auto* value = std::get_if<std::string>(&data_)) return *value;
     if (const auto* value = std::get_if<bool>(&data_)) return *value ? "true" : "false";
-    if (const auto* value = std::get_if<int>(&data_)) return std::to_string(*value);
+    if (const auto* value = std::get_if<long long>(&data_)) return std::to_string(*value);
     if (const auto* value = std::get_if<double>(&data_)) return format("{}", *value);
     return {};
 }

@@ -20,6 +20,7 @@ public:
     Value();
     Value(bool value);
     Value(int value);
+    Value(long long value);
     Value(double value);
     Value(const char* value);
     Value(std::string value);
@@ -37,6 +38,7 @@ public:
 
     bool asBool() const;
     int asInt() const;
+    long long asLongLong() const;
     float asFloat() const;
     double asDouble() const;
     std::string asString() const;
@@ -50,7 +52,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, int, double, std::string, ValueVector, ValueMap> data_;
+    // Wide enough for seconds since the epoch.
+    std::variant<std::monostate, bool, long long, double, std::string, ValueVector, ValueMap> data_;
 };
 
 }  // namespace engine

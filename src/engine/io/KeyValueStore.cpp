@@ -18,12 +18,12 @@ KeyValueStore::KeyValueStore() : path_(writablePath(kFileName)) {
     }
 }
 
-int KeyValueStore::getInteger(const std::string& key, int fallback) const {
+long long KeyValueStore::getInteger(const std::string& key, long long fallback) const {
     const auto entry = entries_.find(key);
-    return entry != entries_.end() ? entry->second.asInt() : fallback;
+    return entry != entries_.end() ? entry->second.asLongLong() : fallback;
 }
 
-void KeyValueStore::setInteger(const std::string& key, int value) {
+void KeyValueStore::setInteger(const std::string& key, long long value) {
     entries_[key] = value;
 }
 

@@ -13,10 +13,10 @@ public:
 
     KeyValueStore();
 
-    int getInteger(const std::string& key, int fallback = 0) const;
+    long long getInteger(const std::string& key, long long fallback = 0) const;
 
     /// Changes memory only, until `flush`.
-    void setInteger(const std::string& key, int value);
+    void setInteger(const std::string& key, long long value);
     bool flush() const;
 
 private:

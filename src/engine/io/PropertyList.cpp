@@ -52,7 +52,7 @@ std::optional<Value> readValue(pugi::xml_node node, int depth) {
 
     Value text(node.child_value());
     if (kind == "string" || kind == "date" || kind == "data") return text;
-    if (kind == "integer") return Value(text.asInt());
+    if (kind == "integer") return Value(text.asLongLong());
     if (kind == "real") return Value(text.asDouble());
     return std::nullopt;
 }
