@@ -31,8 +31,9 @@ FileContents readKeptFile(const std::string& path);
 /// file is wholly the old or wholly the new. Nothing is written through a link. A file that holds those bytes
 /// already is left alone, since waiting for the disk is by far the slowest part of a frame.
 ///
-/// With `KeepCopy::Yes` the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps: at any
-/// moment the file or its copy is whole. The caller says No when the file there is damaged.
+/// With `KeepCopy::Yes` the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps, so that a
+/// file damaged later on can be read from its copy; where the file system has links, the file is never missing
+/// meanwhile. The caller says No when the file there is damaged already.
 bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy = KeepCopy::No);
 
 /// Where `writeFileSafely` keeps the last copy of a file that it replaced.
