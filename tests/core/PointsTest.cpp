@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
@@ -258,6 +259,52 @@ TEST_F(PointsTest, AnHttpsAddressAndALoopbackHostAreTaken) {
     EXPECT_THAT(requests[0].headers, Not(Contains(HasSubstr(kKey))));
     EXPECT_EQ(requests[1].path, "/v1/point");
     EXPECT_EQ(requests[2].path, "/v1/point");
+}
+
+/// On a small disk of its own, which can fill up or turn read-only under the game.
+class PointsOnSmallDiskTest : public PointsTest {
+protected:
+    static constexpr char kCantSave[] =
+        "データを保存できませんでした。端末の空き容量を確保してから、もう一度お試しください。";
+
+    void buyPack() {
+        getMoM()->addMoneyPurchase(1200, 2);
+        getMoM()->saveMoneyDB();
+        getMoM()->checkUploadData();
+        letRepliesArrive();
+    }
+
+    SmallDisk disk{dataFolder.path()};
+};
+
+TEST_F(PointsOnSmallDiskTest, APackIsReportedOnlyOnceItIsOnDiskAndAFailedSaveIsTriedAgain) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    start();
+    disk.fill();
+    buyPack();
+    EXPECT_EQ(getMoM()->getMoney(), 1200) << "the status bar shows the pack";
+    EXPECT_THAT(received(), IsEmpty());
+    EXPECT_THAT(messages(), ElementsAre(kCantSave)) << "once, though each save failed";
+
+    // Going to the background saves what is due.
+    disk.empty();
+    game->engine().enterBackground();
+    game->engine().enterForeground();
+    EXPECT_EQ(saved("MoneyPurchase").asString(), "1200");
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+    EXPECT_THAT(received(), ElementsAre(1200));
+
+    // A pack that never reached the disk is gone after a restart, and the service has not counted it either.
+    forgetEvents();
+    disk.setReadOnly(true);
+    buyPack();
+    EXPECT_THAT(messages(), ElementsAre(kCantSave)) << "the failure after a success tells again";
+    start();
+    disk.setReadOnly(false);
+    EXPECT_EQ(getMoM()->getMoney(), 1200);
+    EXPECT_THAT(received(), ElementsAre(1200));
+    EXPECT_THAT(queued(), IsEmpty());
 }
 
 TEST_F(PointsTest, TheDetailPopupShowsBothBalancesUntilItIsTouched) {

@@ -1,11 +1,16 @@
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
+#include <functional>
 
 #include "core/Game.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
+#include "support/SmallDisk.h"
+#include "toolkit/QJUtil.h"
 
 namespace zivrel::test {
 namespace {
@@ -21,6 +26,11 @@ protected:
     void put(const std::string& file, const ValueMap& entries) { folder.write(file, formatPropertyList(entries)); }
     std::string bytes(const std::string& file) { return readFile(folder.path(file)).bytes; }
     ValueMap entries(const std::string& file) { return parsePropertyList(bytes(file)).value(); }
+
+    /// Empties the folder of saves, copies included.
+    void clear() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+    }
 
     void putWallet() {
         put(kGame, {{"MoneyLocal", "70"},
@@ -161,21 +171,43 @@ TEST_F(SaveDataTest, EveryManHasANewMarkOfHisOwn) {
     EXPECT_EQ(entries(kMain)["GetMensNew2"].asString(), "2");
 }
 
-TEST_F(SaveDataTest, AMissingEmptyOrOldMainFileResetsEverything) {
-    const std::optional<std::string> mainFiles[] = {
-        std::nullopt, "", formatPropertyList({}),
-        formatPropertyList({{"DBVersion", "18"}, {"MapNow", "3"}, {"Stale", "7"}})};
-    for (const auto& main : mainFiles) {
-        SCOPED_TRACE(main.value_or("missing"));
-        if (main) folder.write(kMain, *main);
+TEST_F(SaveDataTest, AResetOfTheMainFileCostsNoPointsOnceThePlayerHasAnId) {
+    struct Case {
+        const char* name;
+        std::function<void()> putMain;
+        bool setAside;
+    };
+    const auto putMain = [&](const std::string& bytes) { return [&, bytes] { folder.write(kMain, bytes); }; };
+    const Case cases[] = {
+        {"missing", [] {}, false},
+        {"zero bytes", putMain(""), true},
+        {"no entry", putMain(formatPropertyList({})), true},
+        {"a dangling link", [&] { std::filesystem::create_symlink(folder.path("gone"), folder.path(kMain)); }, false},
+        {"version 18", putMain(formatPropertyList({{"DBVersion", "18"}, {"MapNow", "3"}, {"Stale", "7"}})), false},
+        {"version 09", putMain(formatPropertyList({{"DBVersion", "09"}, {"MapNow", "3"}, {"Stale", "7"}})), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        c.putMain();
         putWallet();
-        GameDM::create();
+        GameDM* save = GameDM::create();
+        EXPECT_EQ(save->getMapNow(), 1);
+        EXPECT_EQ(save->getEquipCostume(), 1);
         EXPECT_EQ(entries(kMain)["DBVersion"].asString(), "19");
-        EXPECT_EQ(entries(kMain)["MapNow"].asString(), "1");
-        EXPECT_EQ(entries(kGame)["MoneyPurchase"].asString(), "0");
-        EXPECT_THAT(entries(kGame)["SendMoneyData"].asVector(), IsEmpty());
+        EXPECT_EQ(entries(kGame)["MoneyPurchase"].asString(), "12000");
+        EXPECT_EQ(entries(kGame)["MoneyLocal"].asString(), "70");
+        EXPECT_EQ(entries(kGame)["UserId"].asString(), "17149793290012345");
+        EXPECT_THAT(entries(kGame)["SendMoneyData"].asVector(), ElementsAre("1,time,1,12000"));
+        EXPECT_EQ(std::filesystem::exists(folder.path("ZOL_data_main.unreadable")), c.setAside);
     }
     EXPECT_EQ(entries(kMain)["Stale"].asString(), "7");
+
+    // Before the player has an id there is nothing that could have been paid for.
+    clear();
+    put(kGame, {{"MoneyPurchase", "12000"}, {"UserId", "0"}});
+    GameDM::create();
+    EXPECT_EQ(entries(kGame)["MoneyPurchase"].asString(), "0");
 }
 
 TEST_F(SaveDataTest, AnUnreadableMainFileIsKeptAndCostsNoPoints) {
@@ -244,20 +276,116 @@ TEST_F(SaveDataTest, AValueOfTheWrongKindOrOutsideItsTableFallsBackAlone) {
     EXPECT_EQ(entries(kGame)["SendMoneyData"], engine::Value(ValueVector()));
 }
 
-TEST_F(SaveDataTest, AFailedSaveLeavesTheOldFileAndIsMadeUpByTheNext) {
+TEST_F(SaveDataTest, ADamagedOrMissingFileIsReadFromItsLastGoodCopy) {
+    const auto truncate = [&](const std::string& file) {
+        folder.write(file, bytes(file).substr(0, bytes(file).size() / 2));
+    };
+    const auto replace = [&](const std::function<void(const std::string&)>& damage) {
+        return [&, damage](const std::string& file) {
+            std::filesystem::remove(folder.path(file));
+            damage(folder.path(file));
+        };
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+        {"truncated", truncate},
+        {"a bit flipped",
+         [&](const std::string& file) {
+             folder.write(file, bytes(file).replace(bytes(file).find("<dict>") + 1, 1, "e"));
+         }},
+        {"zero bytes", [&](const std::string& file) { folder.write(file, ""); }},
+        {"missing", replace([](const std::string&) {})},
+        {"a pipe", replace([](const std::string& path) { ::mkfifo(path.c_str(), 0600); })},
+        {"a link to a device",
+         replace([](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); })},
+        {"far too large", [&](const std::string& file) { std::filesystem::resize_file(folder.path(file), 5 << 20); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        clear();
+        GameDM* save = GameDM::create();
+        save->setUnlockMap(4);
+        save->setMoneyPurchase(12000);
+        save->setUserId("17149793290012345");
+        save->saveDataAll();
+        const ValueMap copies[] = {entries(kMain), entries(kGame)};
+        save->setUnlockMap(5);
+        save->setMoneyPurchase(13000);
+        save->saveDataAll();
+        damage(kMain);
+        damage(kGame);
+
+        save = GameDM::create();
+        EXPECT_EQ(save->getUnlockMap(), 4);
+        EXPECT_EQ(save->getMoneyPurchase(), 12000);
+        EXPECT_EQ(save->getUserId(), "17149793290012345");
+        EXPECT_THAT(errors, Contains(HasSubstr("last good copy")));
+
+        // The damaged files are kept, and do not take the copies' place.
+        save->saveDataAll();
+        const bool kept = std::filesystem::exists(std::filesystem::symlink_status(folder.path(kGame) + ".unreadable"));
+        EXPECT_EQ(kept, std::string_view(name) != "missing");
+        EXPECT_EQ(entries("ZOL_data_main.backup"), copies[0]);
+        EXPECT_EQ(entries("ZOL_data_game.backup"), copies[1]);
+        EXPECT_EQ(entries(kMain), copies[0]);
+        errors.clear();
+    }
+}
+
+TEST_F(SaveDataTest, ABalanceBeyondItsLimitsIsHeldAtThem) {
+    const std::pair<const char*, int> balances[] = {
+        {"99999999999", MAX_MONEY}, {"100000000", MAX_MONEY}, {"99999999", MAX_MONEY}, {"-5", 0}, {"700", 700}};
+    put(kMain, {{"DBVersion", "19"}});
+    for (const auto& [stored, read] : balances) {
+        put(kGame, {{"MoneyPurchase", stored}, {"MoneyLocal", stored}});
+        GameDM* save = GameDM::create();
+        EXPECT_EQ(save->getMoneyPurchase(), read) << stored;
+        EXPECT_EQ(save->getMoneyLocal(), read) << stored;
+    }
+}
+
+/// Saves on a small disk of their own.
+class SaveDiskTest : public SaveDataTest {
+protected:
+    void configure(Backends& backends) override {
+        backends.writablePath = diskFolder.path();
+        backends.messageBox = [this](const std::string& text, const std::string&) { messages.push_back(text); };
+    }
+    int savedMoney() const {
+        return QJUtil::stoi(parsePropertyList(readFile(diskFolder.path(kGame)).bytes).value()["MoneyLocal"].asString());
+    }
+
+    TempFolder diskFolder;
+    SmallDisk disk{diskFolder.path()};
+    std::vector<std::string> messages;
+};
+
+TEST_F(SaveDiskTest, AFailedSaveLeavesTheOldFileTellsOnceAndIsMadeUpByTheNextSave) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     GameDM* save = GameDM::create();
-    const std::string before = bytes(kGame);
-    const std::string blocked = folder.path("ZOL_data_game.tmp");
-    std::filesystem::create_directory(blocked);
+    disk.fill();
 
     save->setMoneyLocal(5);
-    save->saveGameData();
-    EXPECT_THAT(errors, ElementsAre(StartsWith("Data Save:[Faild!!]:")));
-    EXPECT_EQ(bytes(kGame), before);
+    EXPECT_FALSE(save->saveGameData());
+    EXPECT_FALSE(save->isGameDataSaved());
+    save->setUnlockMap(2);
+    EXPECT_FALSE(save->saveMainData());
+    EXPECT_EQ(savedMoney(), 0);
+    EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(StartsWith("Data Save:[Faild!!]:"))));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("保存できませんでした")));
 
-    std::filesystem::remove(blocked);
-    save->saveGameData();
-    EXPECT_EQ(GameDM::create()->getMoneyLocal(), 5);
+    // Any later save writes what is due as well.
+    disk.empty();
+    EXPECT_TRUE(save->saveMainData());
+    EXPECT_TRUE(save->isGameDataSaved());
+    EXPECT_EQ(savedMoney(), 5);
+
+    disk.setReadOnly(true);
+    save->setMoneyLocal(6);
+    EXPECT_FALSE(save->saveGameData());
+    EXPECT_THAT(messages, SizeIs(2)) << "a failure after a success tells again";
+    disk.setReadOnly(false);
+    EXPECT_TRUE(save->saveMainData());
+    EXPECT_EQ(GameDM::create()->getMoneyLocal(), 6);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/io/Files.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "engine/backend/SilentRenderer.h"
 #include "engine/graphics/DrawList.h"
@@ -10,12 +13,17 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::SizeIs;
+
+/// More than a small disk holds once it is full.
+constexpr std::size_t kBlock = 64 << 10;
 
 struct FilesTest : EngineTest {
     /// A 64 x 64 sheet whose one picture, "dot.png", is 10 x 20 on a canvas of 100 x 100.
@@ -29,16 +37,75 @@ struct FilesTest : EngineTest {
 };
 
 TEST_F(FilesTest, ReadingTellsMissingFromUnreadableAndAFailedSaveSparesTheOldFile) {
-    const std::string path = folder.path("save");
+    const TempFolder disk;
+    SmallDisk small(disk.path());
+    const std::string path = disk.path("save");
     EXPECT_EQ(readFile(path).status, FileContents::Status::Missing);
-    EXPECT_EQ(readFile(folder.path()).status, FileContents::Status::Unreadable);
+    EXPECT_EQ(readFile(disk.path()).status, FileContents::Status::Unreadable);
+    if (!small.mounted()) GTEST_SKIP() << small.whyNot();
 
     ASSERT_TRUE(writeFileSafely(path, "old"));
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_FALSE(writeFileSafely(path, "new"));
-    EXPECT_FALSE(writeFileSafely(path, "ol"));
+    small.fill();
+    EXPECT_FALSE(writeFileSafely(path, std::string(kBlock, 'n')));
     EXPECT_TRUE(writeFileSafely(path, "old")) << "there is nothing to write";
     EXPECT_EQ(readFile(path).bytes, "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 2) << "the save and the filler, nothing more";
+}
+
+TEST_F(FilesTest, ASaveWritesThroughNoLinkAndStepsPastWhatIsInTheWay) {
+    folder.write("precious", "precious");
+    const std::string save = folder.path("save");
+    const auto expectSaved = [&](const std::string& bytes) {
+        EXPECT_EQ(readFile(save).bytes, bytes);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
+        EXPECT_EQ(readFile(folder.path("precious")).bytes, "precious");
+    };
+
+    fs::create_symlink(folder.path("precious"), save + ".tmp");
+    ASSERT_TRUE(writeFileSafely(save, "one"));
+    expectSaved("one");
+
+    fs::create_symlink(folder.path("nowhere"), save + ".tmp");
+    fs::create_directory(save + ".tmp1");
+    fs::remove(save);
+    fs::create_symlink(folder.path("precious"), save);
+    ASSERT_TRUE(writeFileSafely(save, "two"));
+    expectSaved("two");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(save + ".tmp")));
+
+    fs::remove(save + ".tmp1");
+    fs::create_directory(save + ".tmp");
+    ASSERT_TRUE(writeFileSafely(save, "three"));
+    expectSaved("three");
+}
+
+TEST_F(FilesTest, EachSaveKeepsTheFileThatItReplacesAsItsCopy) {
+    const std::string save = folder.path("save");
+    const auto copy = [&] { return readFile(copyPathOf(save)); };
+    ASSERT_TRUE(writeFileSafely(save, "one", KeepCopy::Yes));
+    EXPECT_EQ(copy().status, FileContents::Status::Missing);
+    ASSERT_TRUE(writeFileSafely(save, "two", KeepCopy::Yes));
+    ASSERT_TRUE(writeFileSafely(save, "two", KeepCopy::Yes));
+    EXPECT_EQ(copy().bytes, "one");
+    ASSERT_TRUE(writeFileSafely(save, "three", KeepCopy::Yes));
+    EXPECT_EQ(copy().bytes, "two");
+    ASSERT_TRUE(writeFileSafely(save, "four", KeepCopy::No));
+    EXPECT_EQ(copy().bytes, "two");
+    EXPECT_EQ(readFile(save).bytes, "four");
+}
+
+TEST_F(FilesTest, AKeptFileThatIsNoRegularFileOrTooLargeIsUnreadableAtOnce) {
+    const std::string pipe = folder.path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.path("zeros"));
+    folder.write("large", "");
+    fs::resize_file(folder.path("large"), kMaxKeptFileSize + 1);
+    folder.write("largest", std::string(kMaxKeptFileSize, 'x'));
+    for (const char* name : {"pipe", "zeros", "large"}) {
+        EXPECT_EQ(readKeptFile(folder.path(name)).status, FileContents::Status::Unreadable) << name;
+    }
+    EXPECT_EQ(readKeptFile(folder.path("largest")).bytes.size(), kMaxKeptFileSize);
+    EXPECT_EQ(readFile(pipe).status, FileContents::Status::Unreadable);
 }
 
 TEST_F(FilesTest, APropertyListSurvivesARoundTripAndRubbishIsRefused) {
@@ -60,12 +127,26 @@ TEST_F(FilesTest, APropertyListSurvivesARoundTripAndRubbishIsRefused) {
 }
 
 TEST_F(FilesTest, ADamagedStoreIsKeptAside) {
-    folder.write(KeyValueStore::kFileName, "rubbish");
-    keyValueStore().setInteger("a", 5);
-    keyValueStore().flush();
-    start();
-    EXPECT_EQ(keyValueStore().getInteger("a"), 5);
-    EXPECT_EQ(readFile(folder.path(KeyValueStore::kFileName) + ".unreadable").bytes, "rubbish");
+    const std::string store = folder.path(KeyValueStore::kFileName);
+    const std::function<void()> damages[] = {
+        [&] { folder.write(KeyValueStore::kFileName, "rubbish"); },
+        [&] { ::mkfifo(store.c_str(), 0600); },
+        [&] { fs::create_symlink("/dev/zero", store); },
+        [&] { folder.write(KeyValueStore::kFileName, std::string(kMaxKeptFileSize + 1, ' ')); },
+    };
+    for (std::size_t damage = 0; damage < std::size(damages); ++damage) {
+        SCOPED_TRACE(damage);
+        fs::remove(store);
+        fs::remove(store + ".unreadable");
+        damages[damage]();
+        start();
+        keyValueStore().setInteger("a", 5);
+        keyValueStore().flush();
+        start();
+        EXPECT_EQ(keyValueStore().getInteger("a"), 5);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(store + ".unreadable")));
+    }
+    EXPECT_EQ(readFile(store + ".unreadable").bytes.size(), kMaxKeptFileSize + 1);
 }
 
 TEST_F(FilesTest, ATrimmedFrameKeepsItsCanvasAndItsTextureAndMirrorsWithAFlip) {

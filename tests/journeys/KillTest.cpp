@@ -6,13 +6,16 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <thread>
 
 #include "core/Limits.h"
 #include "core/save/GameDM.h"
+#include "core/save/SaveFile.h"
 #include "engine/Engine.h"
+#include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
@@ -138,6 +141,10 @@ private:
             const std::vector<int> numbers = kFiles[file].read(save);
             EXPECT_THAT(numbers, testing::AnyOf(testing::Each(before), testing::Each(after))) << kFiles[file].name;
             if (before != after) ++(numbers.front() == before ? old_ : new_);
+        }
+        for (const char* name : {"ZOL_data_main", "ZOL_data_game"}) {
+            const std::string copy = copyPathOf(folder_.path(name));
+            EXPECT_TRUE(!std::filesystem::exists(copy) || SaveFile::readCopy(folder_.path(name))) << copy;
         }
         setLogSink(nullptr);
     }

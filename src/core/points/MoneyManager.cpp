@@ -129,8 +129,8 @@ void MoneyManager::createUploadData(bool isAdd, int amount, int packNumber) {
     const std::string record = movement.line();
     logDebug("送信データ作成：[{}]", record);
     gdm()->addSendMoneyData(record);
-    gdm()->saveGameData();
-    startUploadData(record);
+    // The service may count the movement only once the balance that it moves is on disk; till then it waits queued.
+    if (gdm()->saveGameData()) startUploadData(record);
 }
 
 std::string MoneyManager::createSendTag() {
@@ -152,7 +152,7 @@ void MoneyManager::checkUploadData() {
     dropMalformedRecords();
     const ValueVector queue = gdm()->getSendMoneyDataAll();
     logDebug("送信データ数:[{}]", queue.size());
-    if (!queue.empty()) startUploadData(queue.front().asString());
+    if (!queue.empty() && gdm()->isGameDataSaved()) startUploadData(queue.front().asString());
 }
 
 void MoneyManager::startUploadData(const std::string& record) {

@@ -11,7 +11,8 @@ class HttpConnectCustom;
 /// The player's points: a free and a paid balance, of which the screens see the sum. Callers save after a change.
 ///
 /// Each movement of paid points also makes a record for the points service. The record is saved at once, together
-/// with the balance it belongs to, and stays in the saved queue until the service has answered OK for it.
+/// with the balance it belongs to, and stays in the saved queue until the service has answered OK for it. None is sent
+/// while the game file has a failed save due.
 class MoneyManager : public Creatable<MoneyManager, Node> {
 public:
     ~MoneyManager() override;
@@ -34,7 +35,7 @@ public:
     /// Makes and saves the id under which the service knows the player.
     void createUserID();
 
-    /// Sends the oldest queued record, unless one is in flight. Each OK sends the next.
+    /// Sends the oldest queued record, unless one is in flight or the queue is not on disk. Each OK sends the next.
     void checkUploadData();
 
 private:

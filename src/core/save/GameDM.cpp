@@ -4,6 +4,7 @@
 #include "core/InitScene.h"
 #include "core/save/SaveFile.h"
 #include "engine/io/Files.h"
+#include "engine/ui/MessageBox.h"
 #include "toolkit/QJRandom.h"
 #include "toolkit/QJUtil.h"
 
@@ -14,6 +15,8 @@ constexpr char kMainFile[] = "ZOL_data_main";
 constexpr char kGameFile[] = "ZOL_data_game";
 constexpr float ODD_NUSI_SHOW = 0.1f;
 constexpr int kBitsPerSet = 31;
+constexpr char kSaveFailedText[] =
+    "データを保存できませんでした。端末の空き容量を確保してから、もう一度お試しください。";
 
 int bitMask(int bit) {
     return bit >= 0 && bit < kBitsPerSet ? 1 << bit : 0;
@@ -22,14 +25,18 @@ int bitMask(int bit) {
 }  // namespace
 
 bool GameDM::init() {
-    const bool loaded = loadMainData();
-    loadGameData();
-    if (loaded) logDebug("DBバージョン:[{}]", getDBVersion());
+    const bool mainRead = loadMainData();
+    const bool gameRead = loadGameData();
+    if (mainRead) logDebug("DBバージョン:[{}]", getDBVersion());
 
-    if (unreadable_.contains(kMainFile) && !DEBUG_DB_FORCE_INIT) {
-        setInitDataAllButWallet();
-    } else if (!loaded || getDBVersion() < kDataVersion || DEBUG_DB_FORCE_INIT) {
-        setInitDataAll();
+    if (!mainRead || getDBVersion() < kDataVersion || DEBUG_DB_FORCE_INIT) {
+        // Progress starts again, but what the player has paid for need not go with it.
+        const bool hasWallet = damaged_.contains(kMainFile) || (gameRead && getUserId() != kNoUserId);
+        if (hasWallet && !DEBUG_DB_FORCE_INIT) {
+            setInitDataAllButWallet();
+        } else {
+            setInitDataAll();
+        }
     }
     if (DEBUG_DB_SET_PARAM) setDebug();
     return true;
@@ -37,20 +44,51 @@ bool GameDM::init() {
 
 ValueMap GameDM::load(const std::string& name) {
     const std::string path = writablePath(name);
-    if (auto entries = SaveFile::read(path)) return std::move(*entries);
-    logError("save file is unreadable: {}", path);
-    unreadable_.insert(name);
+    auto entries = SaveFile::read(path);
+    if (entries && !entries->empty()) return std::move(*entries);
+    if (!entries) {
+        logError("save file is unreadable: {}", path);
+        damaged_[name] = false;
+    }
+    if (auto copy = SaveFile::readCopy(path)) {
+        logError("save file {} is read from its last good copy", path);
+        return std::move(*copy);
+    }
     return {};
 }
 
-void GameDM::save(const ValueMap& entries, const std::string& name) {
+bool GameDM::save(const ValueMap& entries, const std::string& name) {
     const std::string path = writablePath(name);
-    if (unreadable_.contains(name) && setFileAside(path)) unreadable_.erase(name);
-    if (!unreadable_.contains(name) && SaveFile::write(path, entries)) {
+    const auto damaged = damaged_.find(name);
+    if (damaged != damaged_.end() && !damaged->second) damaged->second = setFileAside(path).has_value();
+
+    // A damaged file that still stands at its name must not take the place of the last good copy.
+    const bool fine = damaged == damaged_.end();
+    if ((fine || damaged->second) && SaveFile::write(path, entries, fine)) {
+        if (!fine) damaged_.erase(damaged);
         logDebug("Data Save:[Success]:{}", path);
-    } else {
-        logError("Data Save:[Faild!!]:{}", path);
+        return true;
     }
+    logError("Data Save:[Faild!!]:{}", path);
+    return false;
+}
+
+bool GameDM::saveWithDue(SaveMap map) {
+    due_.insert(map);
+    const SaveMap other = map == SaveMap::Main ? SaveMap::Game : SaveMap::Main;
+    for (const SaveMap each : {map, other}) {
+        if (due_.contains(each) && save(each == SaveMap::Main ? mainData_ : gameData_, fileOf(each))) due_.erase(each);
+    }
+    if (due_.empty()) {
+        failureTold_ = false;
+    } else if (!std::exchange(failureTold_, true)) {
+        showMessageBox(kSaveFailedText, "");
+    }
+    return !due_.contains(map);
+}
+
+const char* GameDM::fileOf(SaveMap map) {
+    return map == SaveMap::Main ? kMainFile : kGameFile;
 }
 
 bool GameDM::loadMainData() {
@@ -60,17 +98,23 @@ bool GameDM::loadMainData() {
     return loaded;
 }
 
-void GameDM::loadGameData() {
+bool GameDM::loadGameData() {
     gameData_ = load(kGameFile);
+    const bool loaded = !gameData_.empty();
     repairEntries(SaveMap::Game, gameData_);
+    return loaded;
 }
 
-void GameDM::saveMainData() {
-    save(mainData_, kMainFile);
+bool GameDM::saveMainData() {
+    return saveWithDue(SaveMap::Main);
 }
 
-void GameDM::saveGameData() {
-    save(gameData_, kGameFile);
+bool GameDM::saveGameData() {
+    return saveWithDue(SaveMap::Game);
+}
+
+bool GameDM::isGameDataSaved() const {
+    return !due_.contains(SaveMap::Game);
 }
 
 void GameDM::saveDataAll() {
@@ -92,7 +136,6 @@ void GameDM::setInitDataAll() {
     saveDataAll();
 }
 
-// Progress that can't be read is lost, but what the player has paid for need not go with it.
 void GameDM::setInitDataAllButWallet() {
     ValueMap wallet;
     for (const Key key : {Key::MoneyLocal, Key::MoneyPurchase, Key::UserId, Key::SendMoneyData}) {

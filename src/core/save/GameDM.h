@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -17,11 +18,16 @@ public:
     /// Loads both files. It always succeeds: what is missing, too old or damaged gives way to the defaults.
     bool init() override;
 
-    void saveMainData();
-    void saveGameData();
+    /// Each save also tries again whichever file failed to save before, and gives whether its own file is on disk
+    /// now. The first failure tells the player, and so does the first after the disk has taken everything again.
+    bool saveMainData();
+    bool saveGameData();
     void saveMainDataForce() { saveMainData(); }
     void saveGameDataForce() { saveGameData(); }
     void saveDataAll();
+
+    /// False while the game file has a failed save due: what memory holds is not yet on disk.
+    bool isGameDataSaved() const;
 
     void setInitMainData();
     void setInitGameData();
@@ -295,14 +301,21 @@ public:
 private:
     using Key = SaveKey;
 
-    /// Empty when the file is missing or unreadable.
+    /// The file's entries, or else those of its last good copy; empty when neither can be read.
     ValueMap load(const std::string& name);
 
-    /// Keeps an unreadable file under another name first. A failure is logged and left to the next save.
-    void save(const ValueMap& entries, const std::string& name);
+    /// Keeps a damaged file under another name first. A failure is logged.
+    bool save(const ValueMap& entries, const std::string& name);
 
+    /// Saves the map's file and any that is due.
+    bool saveWithDue(SaveMap map);
+    static const char* fileOf(SaveMap map);
+
+    /// Whether the file, or its copy, held any entry.
     bool loadMainData();
-    void loadGameData();
+    bool loadGameData();
+
+    /// The reset, which keeps the balances, the user id and the queue.
     void setInitDataAllButWallet();
 
     void reset(Key key);
@@ -316,8 +329,13 @@ private:
     ValueMap mainData_;
     ValueMap gameData_;
 
-    /// The files that `load` could not read and that have not been kept under another name yet.
-    std::set<std::string> unreadable_;
+    /// The files that `load` found damaged and that no save has replaced yet, with whether they are kept under
+    /// another name.
+    std::map<std::string, bool> damaged_;
+
+    /// The maps whose last save failed.
+    std::set<SaveMap> due_;
+    bool failureTold_ = false;
 
     int battleStage_ = 1;
     int battleEnemy_ = 1;

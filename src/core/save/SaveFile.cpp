@@ -6,16 +6,25 @@
 namespace zivrel {
 
 std::optional<ValueMap> SaveFile::parse(std::string_view bytes) {
-    return bytes.empty() ? ValueMap() : parsePropertyList(bytes);
+    auto entries = parsePropertyList(bytes);
+    // Every save holds entries: an empty file, or one without any, is what is left of a lost write.
+    if (!entries || entries->empty()) return std::nullopt;
+    return entries;
 }
 
 std::optional<ValueMap> SaveFile::read(const std::string& path) {
-    const FileContents file = readFile(path);
-    return file.status == FileContents::Status::Unreadable ? std::nullopt : parse(file.bytes);
+    const FileContents file = readKeptFile(path);
+    if (file.status == FileContents::Status::Missing) return ValueMap();
+    return file ? parse(file.bytes) : std::nullopt;
 }
 
-bool SaveFile::write(const std::string& path, const ValueMap& entries) {
-    return writeFileSafely(path, formatPropertyList(entries));
+std::optional<ValueMap> SaveFile::readCopy(const std::string& path) {
+    const FileContents file = readKeptFile(copyPathOf(path));
+    return file ? parse(file.bytes) : std::nullopt;
+}
+
+bool SaveFile::write(const std::string& path, const ValueMap& entries, bool keepCopy) {
+    return writeFileSafely(path, formatPropertyList(entries), keepCopy ? KeepCopy::Yes : KeepCopy::No);
 }
 
 }  // namespace zivrel

@@ -12,8 +12,8 @@ namespace {
 using enum SaveKey;
 using enum SaveMap;
 
-/// Truth values and bit sets are numbers too.
-enum class Kind { Number, Digits, List };
+/// Truth values and bit sets are numbers too. A balance outside its range is held at the nearer end.
+enum class Kind { Number, Balance, Digits, List };
 
 struct Range {
     int min = INT_MIN;
@@ -25,6 +25,7 @@ struct Range {
 /// In place of a count of indexes: one entry for each stage of each map.
 constexpr int kEachStage = -1;
 constexpr Range kNotNegative{0, INT_MAX};
+constexpr Range kPoints{0, MAX_MONEY};
 constexpr int kFirst = 0b1;
 constexpr int kFirstTwo = 0b11;
 
@@ -66,8 +67,8 @@ constexpr KeyRule kRules[] = {
     {GetSkill,         Main, "GetSkill",          0,              kFirst},
     {GetSkillNew,      Main, "GetSkillNew"},
 
-    {MoneyLocal,       Game, "MoneyLocal",        0,              0,            kNotNegative},
-    {MoneyPurchase,    Game, "MoneyPurchase",     0,              0,            kNotNegative},
+    {MoneyLocal,       Game, "MoneyLocal",        0,              0,            kPoints, Kind::Balance},
+    {MoneyPurchase,    Game, "MoneyPurchase",     0,              0,            kPoints, Kind::Balance},
     {CostumeStress,    Game, "CostumeStress",     MAX_COSTUME,    0,            kNotNegative},
     {EquipCostume,     Game, "EquipCostume",      0,              1,            {1, MAX_COSTUME}},
     {EquipSkill,       Game, "EquipSkill",        MAX_SKILL_SLOT, 0,            {0, MAX_SKILL}},
@@ -153,6 +154,12 @@ void repairEntries(SaveMap map, ValueMap& entries) {
         for (const SaveEntry& entry : entriesOf(rule.key)) {
             Value& value = entries[entry.name()];
             if (isSound(value, rule)) continue;
+            const auto number = leadingInteger(value.asString());
+            if (rule.kind == Kind::Balance && number) {
+                logError("save entry {} is out of range and is held at its limit", entry.name());
+                value = std::to_string(std::clamp(*number, rule.sound.min, rule.sound.max));
+                continue;
+            }
             if (!value.isNull()) logError("save entry {} is damaged and goes back to its default", entry.name());
             value = entry.defaultValue();
         }

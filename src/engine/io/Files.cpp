@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -18,48 +19,129 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
+/// A temporary file in the way that can't be removed, such as a folder, is stepped past this often.
+constexpr int kTemporaryNames = 8;
 
-bool writeAndFlush(const std::string& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
+/// An open file descriptor that closes with it.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor() { reset(); }
+
+    int get() const { return descriptor_; }
+    explicit operator bool() const { return descriptor_ >= 0; }
+    void reset() {
+        if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
+/// Reads what is at the path when it is a regular file, or its first `limit` bytes; `maxSize` bounds the whole file.
+/// It is opened without waiting, since a pipe or a device at that name would make a read block for ever.
+FileContents readRegular(const std::string& path, std::size_t limit, std::size_t maxSize) {
+    using enum FileContents::Status;
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file) return {errno == ENOENT ? Missing : Unreadable};
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {Unreadable};
+    if (static_cast<std::size_t>(status.st_size) > maxSize) return {Unreadable};
+
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (bytes.size() < limit) {
+        const auto count = ::read(file.get(), chunk.data(), std::min(chunk.size(), limit - bytes.size()));
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {Unreadable};
+        if (count == 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(count));
+        // A file that grows while it is read is held to the bound as well.
+        if (bytes.size() > maxSize) return {Unreadable};
+    }
+    return {Ok, std::move(bytes)};
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto count = ::write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+/// A new file of its own beside `path`, opened for writing, and its name. Whatever stands at the name already, a link
+/// above all, is removed rather than written through; what can't be removed is stepped past.
+std::pair<Descriptor, std::string> createTemporary(const std::string& path) {
+    for (int number = 0; number < kTemporaryNames; ++number) {
+        std::string name = path + ".tmp" + (number == 0 ? "" : std::to_string(number));
+        for (bool removed = false;; removed = true) {
+            Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (file) return {std::move(file), std::move(name)};
+            if (errno != EEXIST) return {};
+            if (removed || ::unlink(name.c_str()) != 0) break;
+        }
+    }
+    return {};
+}
+
+bool writeAndFlush(int file, std::string_view bytes) {
+    return writeAll(file, bytes) && ::fsync(file) == 0;
+}
+
+/// Makes the file that is about to be replaced its own copy. A hard link keeps it at its name meanwhile, so that a
+/// kill in between finds it there; a file system without links only has the copy for a moment.
+void keepAsCopy(const std::string& path) {
+    const std::string copy = copyPathOf(path);
+    const std::string staging = copy + ".tmp";
+    ::unlink(staging.c_str());
+    std::error_code error;
+    if (::link(path.c_str(), staging.c_str()) == 0) {
+        if (std::rename(staging.c_str(), copy.c_str()) != 0) ::unlink(staging.c_str());
+    } else if (fs::is_regular_file(fs::symlink_status(path, error))) {
+        std::rename(path.c_str(), copy.c_str());
+    }
 }
 
 // A rename lasts through a power cut only once its folder is on disk too.
 void flushFolderOf(const std::string& path) {
-    if (const File folder{std::fopen(fs::path(path).parent_path().c_str(), "re")}) ::fsync(::fileno(folder.get()));
+    const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
 }
 
 }  // namespace
 
 FileContents readFile(const std::string& path, std::size_t limit) {
-    using enum FileContents::Status;
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file) return {errno == ENOENT ? Missing : Unreadable};
-
-    std::string bytes;
-    std::array<char, 1 << 16> chunk;
-    while (const auto count = std::fread(chunk.data(), 1, std::min(chunk.size(), limit - bytes.size()), file.get())) {
-        bytes.append(chunk.data(), count);
-    }
-    if (std::ferror(file.get())) return {Unreadable};
-    return {Ok, std::move(bytes)};
+    return readRegular(path, limit, std::string::npos);
 }
 
-bool writeFileSafely(const std::string& path, std::string_view bytes) {
+FileContents readKeptFile(const std::string& path) {
+    return readRegular(path, std::string::npos, kMaxKeptFileSize);
+}
+
+bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy) {
     if (const FileContents old = readFile(path, bytes.size() + 1); old && old.bytes == bytes) return true;
 
-    const std::string temporary = path + ".tmp";
-    if (!writeAndFlush(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    auto [file, temporary] = createTemporary(path);
+    if (!file) return false;
+    const bool written = writeAndFlush(file.get(), bytes);
+    file.reset();
+    if (written && keepCopy == KeepCopy::Yes) keepAsCopy(path);
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
     flushFolderOf(path);
     return true;
+}
+
+std::string copyPathOf(const std::string& path) {
+    return path + ".backup";
 }
 
 std::optional<std::string> setFileAside(const std::string& path) {

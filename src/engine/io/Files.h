@@ -15,13 +15,29 @@ struct FileContents {
     explicit operator bool() const { return status == Status::Ok; }
 };
 
-/// Reads a file, or only its first `limit` bytes. Safe on any thread.
+/// Far above what a program keeps in one file of its own, and far below what would strain the memory.
+inline constexpr std::size_t kMaxKeptFileSize = 4 << 20;
+
+enum class KeepCopy { No, Yes };
+
+/// Reads a file, or only its first `limit` bytes. Anything but a regular file (a link is followed) is unreadable.
+/// Safe on any thread.
 FileContents readFile(const std::string& path, std::size_t limit = std::string::npos);
 
-/// Writes to a temporary file, flushes it to disk and renames it over the old one: whenever the process dies, the
-/// file is wholly the old or wholly the new. A file that holds those bytes already is left alone, since waiting for
-/// the disk is by far the slowest part of a frame.
-bool writeFileSafely(const std::string& path, std::string_view bytes);
+/// Reads a file that the program itself writes, which is unreadable too when it is larger than `kMaxKeptFileSize`.
+FileContents readKeptFile(const std::string& path);
+
+/// Writes to a new temporary file, flushes it to disk and renames it over the old one: whenever the process dies, the
+/// file is wholly the old or wholly the new. Nothing is written through a link. A file that holds those bytes
+/// already is left alone, since waiting for the disk is by far the slowest part of a frame.
+///
+/// With `KeepCopy::Yes` the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps, so that a
+/// file damaged later on can be read from its copy; where the file system has links, the file is never missing
+/// meanwhile. The caller says No when the file there is damaged already.
+bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy = KeepCopy::No);
+
+/// Where `writeFileSafely` keeps the last copy of a file that it replaced.
+std::string copyPathOf(const std::string& path);
 
 /// Keeps a damaged file under the first free name of "<path>.unreadable", "<path>.unreadable2", ... and gives that
 /// name; nothing when it can't. Where the file system has links it also stays in place until the caller replaces it,

@@ -8,7 +8,7 @@
 namespace engine {
 
 KeyValueStore::KeyValueStore() : path_(writablePath(kFileName)) {
-    const FileContents contents = readFile(path_);
+    const FileContents contents = readKeptFile(path_);
     if (contents.status == FileContents::Status::Missing) return;
     if (auto entries = parsePropertyList(contents.bytes)) {
         entries_ = std::move(*entries);
