@@ -8,6 +8,8 @@ namespace zivrel::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 using Manner = LoopbackServer::Reply::Manner;
 
 class HttpTest : public EngineTest {
@@ -85,6 +87,37 @@ TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
     const HttpResponse response = fetch({.url = "https://" + impostor.awaitLine("ACCEPT "), .timeoutSeconds = 30});
     EXPECT_FALSE(response.succeeded);
     EXPECT_THAT(response.error, HasSubstr("certificate"));
+}
+
+/// Sets an environment variable, or clears it, for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~Environment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(HttpTest, PlainHttpGoesAroundAProxyAndHttpsThroughIt) {
+    LoopbackServer proxy;
+    const Environment anyHost("no_proxy", nullptr);
+    for (const char* variable : {"http_proxy", "ALL_PROXY"}) {
+        const Environment useProxy(variable, proxy.url().c_str());
+        EXPECT_TRUE(fetch({.url = server.url("/v1/point"), .headers = {"x-api-key: secret"}}).succeeded) << variable;
+    }
+    EXPECT_THAT(proxy.requests(), IsEmpty()) << "the key would travel to the proxy in the clear";
+    EXPECT_THAT(server.requests(), SizeIs(2));
+
+    const Environment useProxy("ALL_PROXY", proxy.url().c_str());
+    const std::string port = server.url("").substr(server.url("").rfind(':') + 1);
+    EXPECT_FALSE(fetch({.url = "HTTPS://127.0.0.1:" + port + "/v1/point"}).succeeded);
+    ASSERT_THAT(proxy.requests(), SizeIs(1));
+    EXPECT_EQ(proxy.requests()[0].method + " " + proxy.requests()[0].path, "CONNECT 127.0.0.1:" + port);
 }
 
 TEST_F(HttpTest, QuittingDoesNotWaitForAnAnswer) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "engine/backend/CHandle.h"
@@ -28,6 +29,12 @@ std::size_t receive(const char* data, std::size_t, std::size_t count, void* targ
 
 bool isOneLine(const std::string& header) {
     return header.find_first_of("\r\n") == std::string::npos;
+}
+
+bool isHttps(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    return url.size() >= kScheme.size() && std::ranges::equal(url.substr(0, kScheme.size()), kScheme, {},
+                                                              [](unsigned char c) { return std::tolower(c); });
 }
 
 Headers headerList(const std::vector<std::string>& lines) {
@@ -70,6 +77,8 @@ HttpResponse CurlTransport::perform(const HttpRequest& request, std::stop_token 
     const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // A proxy would see plain http, headers and all; through https it sees only where the tunnel goes.
+    if (!isHttps(request.url)) set(CURLOPT_NOPROXY, "*");
     set(CURLOPT_HTTPHEADER, headers.get());
     set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
     set(CURLOPT_NOSIGNAL, 1L);
