@@ -16,6 +16,14 @@ protected:
         press(buyButton());
     }
 
+    /// Buys the first pack, which the store leaves pending, and closes the pack popup.
+    void startAPaymentThatSettlesLate() {
+        press(withPicture("btn_menu_plus.png"));
+        tap(withPicture("btn_pop_purchase.png") && within(withPicture("flame_pop_purchase.png") && withTag(0)));
+        game->host().endPurchase(IAP_RTN_PURCHASING);
+        closePopup();
+    }
+
     void buy(const Query& item) {
         tryToBuy(item);
         wait(0.8);
@@ -169,22 +177,47 @@ TEST_F(ShopTest, TooFewPointsLeadThroughAPackBackToThePurchase) {
 }
 
 TEST_F(ShopTest, APaymentSettledLateShowsInEveryPopupThatHoldsTheBalance) {
-    open(SceneType::Shop, [](GameDM& save) { save.setMoneyLocal(costumePrice(2) - 1); });
-    const int held = costumePrice(2) - 1;
-    press(withPicture("btn_menu_plus.png"));
-    tap(withPicture("btn_pop_purchase.png") && within(withPicture("flame_pop_purchase.png") && withTag(0)));
-    game->host().endPurchase(IAP_RTN_PURCHASING);
-    closePopup();
+    constexpr int kPack = 12'000;
+    constexpr int kHeld = 1'499;
+    // A price that the pack does not cover, and one that it does: costume 10 takes 20,000, costume 2 takes 1,500.
+    for (const int id : {10, 2}) {
+        SCOPED_TRACE(id);
+        open(SceneType::Shop, [&](GameDM& save) {
+            save.setMoneyPurchase(0);
+            save.setMoneyLocal(kHeld);
+            save.setUnlockCostume(id, true);
+        });
+        startAPaymentThatSettlesLate();
+        scrollTo(costume(id));
+        tryToBuy(costume(id));
+        ASSERT_TRUE(shows(tooDear()));
+
+        game->host().endPurchase(IAP_RTN_SUCCESS);
+        EXPECT_THAT(texts(within(window())), Contains(pointsText(kPack + kHeld)));
+        EXPECT_TRUE(shows(statusBar(QJUtil::convertCommaSeparatedNumberLongLong(kPack + kHeld))));
+        if (costumePrice(id) <= kPack + kHeld) {
+            EXPECT_FALSE(shows(tooDear())) << "it would say too few over a price that is covered";
+            tap(buyButton());
+            EXPECT_EQ(savedNumber("GetCostume"), 0b11);
+        } else {
+            EXPECT_THAT(texts(within(tooDear())),
+                        IsSupersetOf<std::vector<std::string>>(
+                            {"ポイントが足りません！", pointsText(kPack + kHeld), "ポイントを購入する"}));
+        }
+    }
+}
+
+TEST_F(ShopTest, APaymentSettledDuringAVideoLeavesTheVideoItsReward) {
+    openWith(0);
+    startAPaymentThatSettlesLate();
     tryToBuy(costume(2));
-    ASSERT_TRUE(shows(tooDear()));
+    tap(videoButton());
 
     game->host().endPurchase(IAP_RTN_SUCCESS);
-    EXPECT_THAT(texts(within(tooDear())), Contains(pointsText(12'000 + held)));
-    EXPECT_THAT(texts(within(window())), Contains(pointsText(12'000 + held)));
-    EXPECT_TRUE(shows(statusBar(QJUtil::convertCommaSeparatedNumberLongLong(12'000 + held))));
-    closePopup();
-    tap(buyButton());
-    EXPECT_EQ(savedNumber("GetCostume"), 0b11);
+    ASSERT_TRUE(shows(tooDear()));
+    game->host().endVideo(true);
+    EXPECT_FALSE(shows(tooDear()));
+    EXPECT_EQ(savedNumber("MoneyLocal"), ParamLoader::getCostumeInfo(1).cleaningPrice);
 }
 
 TEST_F(ShopTest, AVideoPaysOneCleaningOfTheBestCostumeAndLeadsBackToThePurchase) {

@@ -71,7 +71,8 @@ void ShopMoneyPop::checkMovieButtonVisible() {
 
 void ShopMoneyPop::initPrice(bool isCostume, int id) {
     const ShopItem item{isCostume ? ShopItem::Kind::Costume : ShopItem::Kind::Skill, id};
-    const PriceRows rows(kPriceLayout, item.price());
+    price_ = item.price();
+    const PriceRows rows(kPriceLayout, price_);
     getPopup()->addChild(rows.priceCaption, kZText);
     getPopup()->addChild(rows.price, kZText, kTagPrice);
     getPopup()->addChild(rows.heldCaption);
@@ -79,9 +80,12 @@ void ShopMoneyPop::initPrice(bool isCostume, int id) {
 }
 
 void ShopMoneyPop::initCustomEvent() {
-    // A payment that the store settles while this popup is open.
-    listen(CUSTOM_EVENT_PURCHASE_END_UPDATE,
-           [this] { getPopup()->getChildByTag<Label>(kTagHeld)->setString(pointsText(getMoM()->getMoney())); });
+    // A payment that the store settles while this popup is open. Once it covers the price there is nothing left to
+    // tell, and the purchase beneath can go ahead; a video under way still has its reward to pay, and closes then.
+    listen(CUSTOM_EVENT_PURCHASE_END_UPDATE, [this] {
+        getPopup()->getChildByTag<Label>(kTagHeld)->setString(pointsText(getMoM()->getMoney()));
+        if (takesTouches_ && getMoM()->checkDeleteMoney(price_)) endClosePopup();
+    });
 }
 
 void ShopMoneyPop::buyPoints() {

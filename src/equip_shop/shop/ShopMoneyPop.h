@@ -32,6 +32,7 @@ private:
 
     bool takesTouches_ = true;
     int reward_ = 0;
+    int price_ = 0;
     RewardListener rewardListener_;
     Button* movieButton_ = nullptr;
 };
