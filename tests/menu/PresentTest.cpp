@@ -1,7 +1,13 @@
+#include <filesystem>
+
+#include "engine/io/KeyValueStore.h"
 #include "menu/MenuTest.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
+
+using testing::HasSubstr;
 
 struct PresentTest : MenuTest {
     static Query present() { return withPicture("btn_pickup.png"); }
@@ -123,6 +129,48 @@ TEST_F(PresentTest, ATinyAmountCountsDownToo) {
     collect();
     EXPECT_EQ(getMoM()->getMoney(), 7);
     EXPECT_THAT(sounds(), Contains("se_count.mp3").Times(7));
+}
+
+TEST_F(PresentTest, ItsPointsWaitForTheTimerThatEndsIt) {
+    startWithRipePresent();
+    // Folders at every name that a write of the timer's file may take for the new file: only that file fails.
+    const std::string timers = dataFolder.path(KeyValueStore::kFileName);
+    const auto temporary = [&](int number) { return timers + ".tmp" + (number > 0 ? std::to_string(number) : ""); };
+    for (int number = 0; number < 16; ++number) std::filesystem::create_directory(temporary(number));
+    press("btn_pickup.png");
+    collect();
+    EXPECT_EQ(getMoM()->getMoney(), amount()) << "it plays on from memory";
+    EXPECT_EQ(saved("MoneyLocal").asString(), "0") << "a restart would find the present ripe and pay it again";
+    EXPECT_THAT(messages(), ElementsAre(HasSubstr("保存できませんでした")));
+
+    for (int number = 0; number < 16; ++number) std::filesystem::remove(temporary(number));
+    game->engine().enterBackground();
+    startAtMap();
+    wait(2);
+    EXPECT_TRUE(shows(present() && enabled(false)));
+    EXPECT_EQ(getMoM()->getMoney(), amount());
+}
+
+/// On a small disk of its own, which can fill up under the game.
+struct PresentOnSmallDiskTest : PresentTest {
+    SmallDisk disk{dataFolder.path()};
+};
+
+TEST_F(PresentOnSmallDiskTest, OneCollectedOnAFullDiskIsPaidOnceAcrossARestart) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    startWithRipePresent();
+    disk.fill();
+    press("btn_pickup.png");
+    collect();
+    EXPECT_THAT(messages(), ElementsAre(HasSubstr("保存できませんでした")));
+
+    // Going to the background saves what is due, the timer among it; then the game is killed.
+    disk.empty();
+    game->engine().enterBackground();
+    startAtMap();
+    wait(2);
+    EXPECT_TRUE(shows(present() && enabled(false)));
+    EXPECT_EQ(getMoM()->getMoney(), amount());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/InitScene.h"
 #include "core/save/SaveFile.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/ui/MessageBox.h"
 #include "toolkit/QJRandom.h"
 #include "toolkit/QJUtil.h"
@@ -75,11 +76,15 @@ bool GameDM::save(const ValueMap& entries, const std::string& name) {
 
 bool GameDM::saveWithDue(SaveMap map) {
     due_.insert(map);
+    // The present's timer is on disk before the points that it paid, or a restart would find it ripe and pay again.
+    KeyValueStore& timers = keyValueStore();
+    const bool timersSaved = timers.isSaved() || timers.flush();
     const SaveMap other = map == SaveMap::Main ? SaveMap::Game : SaveMap::Main;
     for (const SaveMap each : {map, other}) {
+        if (each == SaveMap::Game && !timersSaved) continue;
         if (due_.contains(each) && save(each == SaveMap::Main ? mainData_ : gameData_, fileOf(each))) due_.erase(each);
     }
-    if (due_.empty()) {
+    if (due_.empty() && timersSaved) {
         failureTold_ = false;
     } else if (!std::exchange(failureTold_, true)) {
         showMessageBox(kSaveFailedText, "");

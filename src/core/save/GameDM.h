@@ -18,8 +18,10 @@ public:
     /// Loads both files. It always succeeds: what is missing, too old or damaged gives way to the defaults.
     bool init() override;
 
-    /// Each save also tries again whichever file failed to save before, and gives whether its own file is on disk
-    /// now. The first failure tells the player, and so does the first after the disk has taken everything again.
+    /// Each save also tries again whichever file failed to save before, the present's timer among them, and gives
+    /// whether its own file is on disk now. The game file waits for the timer, as it holds the points that the timer's
+    /// last wait paid. The first failure tells the player, and so does the first after the disk has taken everything
+    /// again.
     bool saveMainData();
     bool saveGameData();
     void saveMainDataForce() { saveMainData(); }

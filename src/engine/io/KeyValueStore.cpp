@@ -25,12 +25,13 @@ long long KeyValueStore::getInteger(const std::string& key, long long fallback) 
 
 void KeyValueStore::setInteger(const std::string& key, long long value) {
     entries_[key] = value;
+    saved_ = false;
 }
 
-bool KeyValueStore::flush() const {
-    const bool written = writeFileSafely(path_, formatPropertyList(entries_));
-    if (!written) logError("can't write {}", path_);
-    return written;
+bool KeyValueStore::flush() {
+    saved_ = writeFileSafely(path_, formatPropertyList(entries_));
+    if (!saved_) logError("can't write {}", path_);
+    return saved_;
 }
 
 KeyValueStore& keyValueStore() {

@@ -17,11 +17,15 @@ public:
 
     /// Changes memory only, until `flush`.
     void setInteger(const std::string& key, long long value);
-    bool flush() const;
+    bool flush();
+
+    /// False from a change until a flush has put it on disk: what memory holds may be lost with the run.
+    bool isSaved() const { return saved_; }
 
 private:
     std::string path_;
     ValueMap entries_;
+    bool saved_ = true;
 };
 
 KeyValueStore& keyValueStore();

@@ -138,9 +138,10 @@ void PickupMoneyPop::setMoneyDown() {
     if (countDownRest_ > 0) return;
 
     unschedule(&PickupMoneyPop::setMoneyDown);
+    // The new wait first: the points' save holds back until the timer is on disk, so no restart pays twice.
+    dispatchEvent(CUSTOM_EVENT_PICKUP_MONEY_RESET);
     updateDBMoney();
     dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
-    dispatchEvent(CUSTOM_EVENT_PICKUP_MONEY_RESET);
     runAction(sequence(delay(kClosePause), [this] {
         close();
         setMainMenuEnabled(true);
