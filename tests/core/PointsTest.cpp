@@ -5,6 +5,7 @@
 #include "core/points/HttpConnectCustom.h"
 #include "core/points/MoneyDetailPop.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/SmallDisk.h"
@@ -265,7 +266,7 @@ TEST_F(PointsTest, AnHttpsAddressAndALoopbackHostAreTaken) {
 class PointsOnSmallDiskTest : public PointsTest {
 protected:
     static constexpr char kCantSave[] =
-        "データを保存できませんでした。端末の空き容量を確保してから、もう一度お試しください。";
+        "データを保存できませんでした。\n端末の空き容量を確保してから、\nもう一度お試しください。";
 
     void buyPack() {
         getMoM()->addMoneyPurchase(1200, 2);
@@ -305,6 +306,33 @@ TEST_F(PointsOnSmallDiskTest, APackIsReportedOnlyOnceItIsOnDiskAndAFailedSaveIsT
     EXPECT_EQ(getMoM()->getMoney(), 1200);
     EXPECT_THAT(received(), ElementsAre(1200));
     EXPECT_THAT(queued(), IsEmpty());
+}
+
+TEST_F(PointsOnSmallDiskTest, TheMessageBreaksOnlyBetweenItsClausesAtEitherWidth) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    const std::function<const Label*(const Node&)> findMessage = [&](const Node& node) -> const Label* {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->getString().starts_with("データを保存できませんでした")) return label;
+        for (const auto& child : node.getChildren()) {
+            if (const Label* found = findMessage(*child)) return found;
+        }
+        return nullptr;
+    };
+    options.equip = [](Backends& backends) { backends.messageBox = {}; };
+    for (const int width : {640, 852}) {
+        SCOPED_TRACE(width);
+        game.reset();
+        options.width = width;
+        start();
+        disk.fill();
+        buyPack();
+        const Label* message = findMessage(director().overlay());
+        ASSERT_NE(message, nullptr);
+        EXPECT_THAT(message->getLines(), ElementsAre("データを保存できませんでした。", "端末の空き容量を確保してから、",
+                                                     "もう一度お試しください。"));
+        EXPECT_FALSE(message->overflows());
+        disk.empty();
+    }
 }
 
 TEST_F(PointsTest, TheDetailPopupShowsBothBalancesUntilItIsTouched) {

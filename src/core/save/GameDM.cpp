@@ -16,8 +16,9 @@ constexpr char kMainFile[] = "ZOL_data_main";
 constexpr char kGameFile[] = "ZOL_data_game";
 constexpr float ODD_NUSI_SHOW = 0.1f;
 constexpr int kBitsPerSet = 31;
+// Broken by hand at its clauses: the wrapping alone would end a line inside a word.
 constexpr char kSaveFailedText[] =
-    "データを保存できませんでした。端末の空き容量を確保してから、もう一度お試しください。";
+    "データを保存できませんでした。\n端末の空き容量を確保してから、\nもう一度お試しください。";
 
 int bitMask(int bit) {
     return bit >= 0 && bit < kBitsPerSet ? 1 << bit : 0;
