@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -50,6 +51,31 @@ TEST_F(FilesTest, ReadingTellsMissingFromUnreadableAndAFailedSaveSparesTheOldFil
     EXPECT_TRUE(writeFileSafely(path, "old")) << "there is nothing to write";
     EXPECT_EQ(readFile(path).bytes, "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 2) << "the save and the filler, nothing more";
+}
+
+TEST_F(FilesTest, ASaveIsDoneOnlyWithinTheBoundOfAReadAndOnceItsFolderIsOnDisk) {
+    const std::string path = folder.path("save");
+    ASSERT_TRUE(writeFileSafely(path, "old"));
+    EXPECT_FALSE(writeFileSafely(path, std::string(kMaxKeptFileSize + 1, 'x')));
+    EXPECT_EQ(readFile(path).bytes, "old");
+    EXPECT_TRUE(writeFileSafely(path, std::string(kMaxKeptFileSize, 'x')));
+    EXPECT_EQ(readKeptFile(path).bytes.size(), kMaxKeptFileSize);
+
+    const auto failWith = [](int error) {
+        return [error](int) {
+            errno = error;
+            return -1;
+        };
+    };
+    folderSync() = failWith(EIO);
+    EXPECT_FALSE(writeFileSafely(path, "new"));
+    EXPECT_FALSE(writeFileSafely(path, "new")) << "the bytes are in place, but not yet for good";
+    for (const int error : {EINVAL, ENOTSUP}) {
+        SCOPED_TRACE(error);
+        folderSync() = failWith(error);
+        EXPECT_TRUE(writeFileSafely(path, "new")) << "a file system that can't flush folders does what it can";
+    }
+    EXPECT_EQ(readFile(path).bytes, "new");
 }
 
 TEST_F(FilesTest, ASaveWritesThroughNoLinkAndStepsPastWhatIsInTheWay) {
