@@ -178,6 +178,15 @@ bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy k
     return flushFolderOf(path);
 }
 
+bool hasRoomToSave(const std::string& path, std::size_t size) {
+    if (size > kMaxKeptFileSize) return false;
+    auto [file, temporary] = createTemporary(path);
+    if (!file) return false;
+    const bool written = writeAndFlush(file, std::string(size, '\0'));
+    ::unlink(temporary.c_str());
+    return written && flushFolderOf(path);
+}
+
 std::function<int(int)>& folderSync() {
     return folderFlushes().sync;
 }

@@ -39,6 +39,11 @@ FileContents readKeptFile(const std::string& path);
 /// meanwhile. The caller says No when the file there is damaged already.
 bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy = KeepCopy::No);
 
+/// Whether `writeFileSafely` would find room now for `size` bytes at `path`: within the bound, and on the disk beside
+/// the old file, which stays in place while the new one is written. Only writing tells, so as many bytes are written
+/// and flushed where that save would write them, and removed again.
+bool hasRoomToSave(const std::string& path, std::size_t size);
+
 /// What flushes a folder to disk, `fsync` unless a test puts a failing one in its place for the run.
 std::function<int(int descriptor)>& folderSync();
 
