@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "platform/HostCallbacks.h"
 #include "platform/InAppPurchaseConstants.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
@@ -133,6 +134,34 @@ TEST_F(PurchasePopTest, NoPackIsSoldWhileASaveIsDueOrWhoseBookingWouldMakeTheFil
     fileSize(fill - 10);
     tap(buyButton(0));
     EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+}
+
+/// On a small disk of its own, which can fill up.
+class PurchaseOnSmallDiskTest : public PurchasePopTest {
+protected:
+    SmallDisk disk{dataFolder.path()};
+};
+
+TEST_F(PurchaseOnSmallDiskTest, ADiskFullAtLaunchIsPlayedOnButNoPackIsSoldUntilItsBookingFits) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    seed([](GameDM& save) {
+        skipTutorials(save);
+        save.setMoneyLocal(700);
+    });
+    game.reset();
+    disk.fill();
+    startAt([] { gts()->toMainMenuScene(SceneType::List); });
+    EXPECT_TRUE(shows(statusBar("700")));
+    press(withPicture("btn_menu_plus.png"));
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
+    EXPECT_THAT(messages(), ElementsAre(HasSubstr("保存できませんでした")));
+
+    disk.empty();
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+    game->host().endPurchase(IAP_RTN_SUCCESS);
+    EXPECT_EQ(savedNumber("MoneyPurchase"), 12000);
 }
 
 }  // namespace
