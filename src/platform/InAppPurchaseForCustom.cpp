@@ -7,12 +7,16 @@
 #include "core/InitScene.h"
 #include "core/Limits.h"
 #include "core/points/MoneyManager.h"
+#include "core/save/GameDM.h"
 #include "engine/ui/MessageBox.h"
 #include "platform/InAppPurchaseManager.h"
 #include "platform/NativeLink.h"
 
 namespace zivrel {
 namespace {
+
+/// More than a booking adds to the game file: the longest point record and the two balances' longest digits.
+constexpr std::size_t kBookingGrowth = 256;
 
 void showError(const char* text) {
     showMessageBox(text, "Error");
@@ -52,6 +56,10 @@ std::string InAppPurchaseForCustom::getPurchasePrice(int index) const {
 }
 
 void InAppPurchaseForCustom::putAppPurchase(int index) {
+    // A pack that is paid for and can't be booked on disk is lost with the run, so it is not sold.
+    if (!InitScene::sharedInstance()->gdm()->checkSaveRoom(kBookingGrowth)) {
+        return dispatchEvent(CALLBACK_IAP_FOR_POP, IAP_RTN_ERROR_PURCHASE);
+    }
     if (!NativeLink::getNetworkReachability()) {
         return requestPurchaseEndCallback(nullptr, InAppPurchaseManager::kNoProduct, IAP_RTN_ERROR_OFFLINE);
     }

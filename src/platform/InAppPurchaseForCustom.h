@@ -21,7 +21,7 @@ public:
     /// As the store sent it; empty until known.
     std::string getPurchasePrice(int index) const;
 
-    /// Starts buying a pack. Every request ends in `CALLBACK_IAP_FOR_POP`.
+    /// Starts buying a pack, unless its booking could not be saved now. Every request ends in `CALLBACK_IAP_FOR_POP`.
     void putAppPurchase(int index);
     void requestRestore();
 

@@ -343,6 +343,30 @@ TEST_F(SaveDataTest, ABalanceBeyondItsLimitsIsHeldAtThem) {
     }
 }
 
+TEST_F(SaveDataTest, ASaveTooLargeToBeReadAgainFailsAndLeavesTheFileAsItWas) {
+    // A queue of records that the points service has not taken for a long time.
+    const auto queue = [](std::size_t bytes) {
+        const std::string record = "1800000000001,2027-01-15 08:00:00,1,12000";
+        return ValueVector(bytes / record.size(), record);
+    };
+    GameDM* save = GameDM::create();
+    save->setSendMoneyDataAll(queue(engine::kMaxKeptFileSize / 2));
+    save->setMoneyPurchase(12000);
+    ASSERT_TRUE(save->saveGameData());
+    const std::string written = bytes(kGame);
+
+    save->setSendMoneyDataAll(queue(engine::kMaxKeptFileSize));
+    save->setMoneyPurchase(24000);
+    EXPECT_FALSE(save->saveGameData());
+    EXPECT_FALSE(save->isGameDataSaved());
+    EXPECT_EQ(bytes(kGame), written);
+
+    errors.clear();
+    EXPECT_EQ(GameDM::create()->getMoneyPurchase(), 12000);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("ZOL_data_game.unreadable")));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 /// Saves on a small disk of their own.
 class SaveDiskTest : public SaveDataTest {
 protected:

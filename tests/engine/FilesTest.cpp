@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -45,11 +46,39 @@ TEST_F(FilesTest, ReadingTellsMissingFromUnreadableAndAFailedSaveSparesTheOldFil
     if (!small.mounted()) GTEST_SKIP() << small.whyNot();
 
     ASSERT_TRUE(writeFileSafely(path, "old"));
+    EXPECT_TRUE(hasRoomToSave(path, kBlock));
     small.fill();
+    EXPECT_FALSE(hasRoomToSave(path, 1)) << "a save of the same bytes would succeed, but proves nothing";
     EXPECT_FALSE(writeFileSafely(path, std::string(kBlock, 'n')));
     EXPECT_TRUE(writeFileSafely(path, "old")) << "there is nothing to write";
     EXPECT_EQ(readFile(path).bytes, "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), {}), 2) << "the save and the filler, nothing more";
+}
+
+TEST_F(FilesTest, ASaveIsDoneOnlyWithinTheBoundOfAReadAndOnceItsFolderIsOnDisk) {
+    const std::string path = folder.path("save");
+    ASSERT_TRUE(writeFileSafely(path, "old"));
+    EXPECT_FALSE(writeFileSafely(path, std::string(kMaxKeptFileSize + 1, 'x')));
+    EXPECT_EQ(readFile(path).bytes, "old");
+    EXPECT_TRUE(writeFileSafely(path, std::string(kMaxKeptFileSize, 'x')));
+    EXPECT_EQ(readKeptFile(path).bytes.size(), kMaxKeptFileSize);
+
+    const auto failWith = [](int error) {
+        return [error](int) {
+            errno = error;
+            return -1;
+        };
+    };
+    folderSync() = failWith(EIO);
+    EXPECT_FALSE(writeFileSafely(path, "new"));
+    EXPECT_FALSE(writeFileSafely(path, "new")) << "the bytes are in place, but not yet for good";
+    EXPECT_FALSE(hasRoomToSave(path, 3));
+    for (const int error : {EINVAL, ENOTSUP}) {
+        SCOPED_TRACE(error);
+        folderSync() = failWith(error);
+        EXPECT_TRUE(writeFileSafely(path, "new")) << "a file system that can't flush folders does what it can";
+    }
+    EXPECT_EQ(readFile(path).bytes, "new");
 }
 
 TEST_F(FilesTest, ASaveWritesThroughNoLinkAndStepsPastWhatIsInTheWay) {

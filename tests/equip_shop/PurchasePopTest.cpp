@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <map>
 
 #include "ScreenTest.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "platform/HostCallbacks.h"
 #include "platform/InAppPurchaseConstants.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
@@ -89,6 +92,76 @@ TEST_F(PurchasePopTest, APackThatWouldNotFitIsRefusedBeforeTheStoreIsAsked) {
     EXPECT_THAT(messages(), ElementsAre("ポイントをこれ以上購入できません"));
     tap(buyButton(0));
     EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+}
+
+TEST_F(PurchasePopTest, NoPackIsSoldWhileASaveIsDueOrWhoseBookingWouldMakeTheFileTooLargeToRead) {
+    openWith(0);
+    const auto toldOnce = ElementsAre(HasSubstr("保存できませんでした"));
+
+    // Nothing can take the place of the main file while each name that its new one may take is a folder.
+    const std::string main = dataFolder.path("ZOL_data_main");
+    for (const char* name : {".tmp", ".tmp1", ".tmp2", ".tmp3", ".tmp4", ".tmp5", ".tmp6", ".tmp7"}) {
+        std::filesystem::create_directory(main + name);
+    }
+    gdm()->setUnlockMap(2);
+    ASSERT_FALSE(gdm()->saveMainData());
+    forgetEvents();
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
+    EXPECT_THAT(messages(), toldOnce);
+
+    // Once that is saved, the pack is sold.
+    std::filesystem::remove(main + ".tmp");
+    tap(buyButton(0));
+    EXPECT_EQ(savedNumber("UnlockMap"), 2);
+    EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+    game->host().endPurchase(IAP_RTN_CANCEL);
+
+    // A queue so long that the file just holds it, but not the booking's record beside it.
+    const auto fileSize = [&](std::size_t records) {
+        gdm()->setSendMoneyDataAll(ValueVector(records, "1800000000001,2027-01-15 08:00:00,1,12000"));
+        EXPECT_TRUE(gdm()->saveGameData());
+        return std::filesystem::file_size(dataFolder.path("ZOL_data_game"));
+    };
+    const std::size_t one = fileSize(1);
+    const std::size_t each = fileSize(2) - one;
+    const std::size_t fill = 1 + (engine::kMaxKeptFileSize - 100 - one) / each;
+    fileSize(fill);
+    forgetEvents();
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
+    EXPECT_THAT(messages(), toldOnce);
+    fileSize(fill - 10);
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+}
+
+/// On a small disk of its own, which can fill up.
+class PurchaseOnSmallDiskTest : public PurchasePopTest {
+protected:
+    SmallDisk disk{dataFolder.path()};
+};
+
+TEST_F(PurchaseOnSmallDiskTest, ADiskFullAtLaunchIsPlayedOnButNoPackIsSoldUntilItsBookingFits) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    seed([](GameDM& save) {
+        skipTutorials(save);
+        save.setMoneyLocal(700);
+    });
+    game.reset();
+    disk.fill();
+    startAt([] { gts()->toMainMenuScene(SceneType::List); });
+    EXPECT_TRUE(shows(statusBar("700")));
+    press(withPicture("btn_menu_plus.png"));
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
+    EXPECT_THAT(messages(), ElementsAre(HasSubstr("保存できませんでした")));
+
+    disk.empty();
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+    game->host().endPurchase(IAP_RTN_SUCCESS);
+    EXPECT_EQ(savedNumber("MoneyPurchase"), 12000);
 }
 
 }  // namespace

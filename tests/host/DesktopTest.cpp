@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/Process.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
@@ -43,7 +44,7 @@ TEST(DesktopTest, ABadConditionIsOneLineAndLeavesTheSavesAlone) {
         {{game, "--data-dir", saves.path()}, {"SDL_VIDEODRIVER=x11"}, "no display"},
         {{game, "--data-dir", saves.path()}, {"DISPLAY=:4999"}, "display :4999"},
         {{game, "--data-dir", saves.path("ZOL_data_main")}, {}, "can't write"},
-        {{game, "--data-dir", "/proc"}, {}, "can't write"},
+        {{game, "--data-dir", "/proc/zivrel"}, {}, "can't write"},
         {{game, "--data-dir", busy.path()}, {}, "another copy"},
         {{game, "--data-dir", saves.path(), "--width", "0"}, {}, "--width"},
         {{game, "--data-dir", ""}, {"XDG_DATA_HOME=" + elsewhere.path()}, "--data-dir"},
@@ -60,6 +61,24 @@ TEST(DesktopTest, ABadConditionIsOneLineAndLeavesTheSavesAlone) {
         EXPECT_EQ(readFile(saves.path("ZOL_data_main")).bytes, "precious");
         EXPECT_EQ(std::distance(fs::directory_iterator(saves.path()), {}), 1);
     }
+}
+
+TEST(DesktopTest, AFullOrReadOnlyDataFolderIsNoReasonToStopButOneInUseIs) {
+    const TempFolder saves;
+    SmallDisk disk(saves.path());
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    const auto complaint = [&] {
+        Process run({builtFile("zivrel"), "--data-dir", saves.path()}, {kNoDisplay});
+        EXPECT_THAT(run.wait(), testing::AnyOf(1, 2));
+        return run.errorOutput();
+    };
+    disk.fill();
+    EXPECT_THAT(complaint(), HasSubstr("no display"));
+    disk.empty();
+    disk.setReadOnly(true);
+    EXPECT_THAT(complaint(), HasSubstr("no display"));
+    const engine::DataFolder otherCopy(saves.path());
+    EXPECT_THAT(complaint(), HasSubstr("another copy"));
 }
 
 TEST(DesktopTest, ThePictureKeepsItsShapeBetweenBars) {

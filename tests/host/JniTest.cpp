@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "support/Process.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 namespace zivrel::test {
@@ -43,6 +44,14 @@ TEST_F(JniTest, TheShippedLibraryStartsAndSavesABoughtPackBeforeTheCallbackRetur
     auto saved = engine::parsePropertyList(engine::readFile(dataFolder.path("ZOL_data_game")).bytes).value();
     EXPECT_EQ(saved["MoneyPurchase"].asInt(), 60000);
     EXPECT_EQ(saved["MoneyLocal"].asInt(), 72000);
+}
+
+TEST_F(JniTest, AFullDiskIsNoReasonNotToLaunchAndAFailedLaunchMayBeTriedAgain) {
+    SmallDisk disk(dataFolder.path());
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    disk.fill();
+    EXPECT_THAT(play("relaunch", "libzivrel.so"), ElementsAre("without a screen|false", "requestProduct"));
+    EXPECT_THAT(log, HasSubstr("the screen has no size"));
 }
 
 TEST_F(JniTest, TheShippedLibraryDrawsInTheHostsContextAndRefusesToWithoutOne) {

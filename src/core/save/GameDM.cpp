@@ -5,6 +5,7 @@
 #include "core/save/SaveFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/io/PropertyList.h"
 #include "engine/ui/MessageBox.h"
 #include "toolkit/QJRandom.h"
 #include "toolkit/QJUtil.h"
@@ -121,6 +122,20 @@ bool GameDM::saveGameData() {
 
 bool GameDM::isGameDataSaved() const {
     return !due_.contains(SaveMap::Game);
+}
+
+bool GameDM::isAnySaveDue() const {
+    return !due_.empty() || !keyValueStore().isSaved();
+}
+
+bool GameDM::checkSaveRoom(std::size_t growth) {
+    // A save of unchanged bytes writes nothing, so only a write of the whole size proves that the disk takes it.
+    if (isAnySaveDue()) saveGameData();
+    const std::size_t size = formatPropertyList(gameData_).size() + growth;
+    if (!isAnySaveDue() && hasRoomToSave(writablePath(kGameFile), size)) return true;
+    logError("the disk can't take {} bytes of {} now", size, kGameFile);
+    showMessageBox(kSaveFailedText, "");
+    return false;
 }
 
 void GameDM::saveDataAll() {

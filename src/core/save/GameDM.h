@@ -31,6 +31,13 @@ public:
     /// False while the game file has a failed save due: what memory holds is not yet on disk.
     bool isGameDataSaved() const;
 
+    /// Whether any file has a failed save due.
+    bool isAnySaveDue() const;
+
+    /// Whether a save of the game file that grows it by up to `growth` bytes would reach the disk now. What is due is
+    /// tried again first; then a write of that size beside the file has to succeed. When not, the player is told.
+    bool checkSaveRoom(std::size_t growth);
+
     void setInitMainData();
     void setInitGameData();
 

@@ -12,20 +12,6 @@
 #include "engine/base/Log.h"
 
 namespace engine {
-namespace {
-
-/// Permissions don't tell of a read-only or full disk; only trying does. Leaves the reason in `errno`.
-bool takesFiles(const std::string& folder) {
-    std::string probe = folder + "/.probe-XXXXXX";
-    const int file = ::mkstemp(probe.data());
-    if (file < 0) return false;
-    ::unlink(probe.c_str());
-    const bool written = ::write(file, "", 1) == 1;
-    ::close(file);
-    return written;
-}
-
-}  // namespace
 
 DataFolder::DataFolder(const std::string& path) {
     const auto unwritable = [&](const std::string& reason) {
@@ -35,8 +21,8 @@ DataFolder::DataFolder(const std::string& path) {
     std::filesystem::create_directories(path, error);
     if (!error) path_ = std::filesystem::absolute(path, error);
     if (error) throw unwritable(error.message());
-    if (!takesFiles(path_)) throw unwritable(std::strerror(errno));
 
+    // A full or read-only disk is no reason not to play: the game plays on from memory and tries again.
     descriptor_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) throw unwritable(std::strerror(errno));
     // Any other failure is a file system without locks, which is no reason not to play.

@@ -8,7 +8,8 @@ namespace engine {
 /// however that ends.
 class DataFolder {
 public:
-    /// Makes the folder if need be. Throws `DeviceError` when it can't be written to or is held already.
+    /// Makes the folder if need be. Throws `DeviceError` when it can't be made, is no folder or is held already; a
+    /// folder on a full or read-only disk is taken.
     explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -8,7 +8,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -36,6 +39,8 @@ public:
     void reset() {
         if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
     }
+
+    bool close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
 
 private:
     int descriptor_ = -1;
@@ -90,8 +95,10 @@ std::pair<Descriptor, std::string> createTemporary(const std::string& path) {
     return {};
 }
 
-bool writeAndFlush(int file, std::string_view bytes) {
-    return writeAll(file, bytes) && ::fsync(file) == 0;
+/// Writes, flushes and closes the file: some file systems tell of a failed write only when it closes.
+bool writeAndFlush(Descriptor& file, std::string_view bytes) {
+    const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    return file.close() && written;
 }
 
 /// Makes the file that is about to be replaced its own copy. A hard link keeps it at its name meanwhile, so that a
@@ -108,10 +115,36 @@ void keepAsCopy(const std::string& path) {
     }
 }
 
-// A rename lasts through a power cut only once its folder is on disk too.
-void flushFolderOf(const std::string& path) {
-    const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) ::fsync(folder.get());
+/// How this run's folders are flushed.
+struct FolderFlushes {
+    std::function<int(int)> sync = ::fsync;
+
+    /// Folders whose flush failed since a file was renamed into them: that rename may not last a power cut.
+    std::set<std::string> unsure;
+};
+
+FolderFlushes& folderFlushes() {
+    return Engine::current().shared<FolderFlushes>();
+}
+
+std::string folderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+// A rename lasts through a power cut only once its folder is on disk too. A file system that can't flush a folder at
+// all says so with EINVAL or ENOTSUP, and there the rename is as lasting as it gets.
+bool flushFolderOf(const std::string& path) {
+    FolderFlushes& flushes = folderFlushes();
+    const std::string folder = folderOf(path);
+    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor && (flushes.sync(descriptor.get()) == 0 || errno == EINVAL || errno == ENOTSUP)) {
+        flushes.unsure.erase(folder);
+        return true;
+    }
+    logError("can't flush the folder {} ({})", folder, std::strerror(errno));
+    flushes.unsure.insert(folder);
+    return false;
 }
 
 }  // namespace
@@ -125,19 +158,37 @@ FileContents readKeptFile(const std::string& path) {
 }
 
 bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy) {
-    if (const FileContents old = readFile(path, bytes.size() + 1); old && old.bytes == bytes) return true;
+    if (bytes.size() > kMaxKeptFileSize) {
+        logError("not writing {}: {} bytes are more than a kept file may hold", path, bytes.size());
+        return false;
+    }
+    // The same bytes that were renamed into a folder which then failed to flush are on disk only once it flushes.
+    if (const FileContents old = readFile(path, bytes.size() + 1); old && old.bytes == bytes) {
+        return !folderFlushes().unsure.contains(folderOf(path)) || flushFolderOf(path);
+    }
 
     auto [file, temporary] = createTemporary(path);
     if (!file) return false;
-    const bool written = writeAndFlush(file.get(), bytes);
-    file.reset();
+    const bool written = writeAndFlush(file, bytes);
     if (written && keepCopy == KeepCopy::Yes) keepAsCopy(path);
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    flushFolderOf(path);
-    return true;
+    return flushFolderOf(path);
+}
+
+bool hasRoomToSave(const std::string& path, std::size_t size) {
+    if (size > kMaxKeptFileSize) return false;
+    auto [file, temporary] = createTemporary(path);
+    if (!file) return false;
+    const bool written = writeAndFlush(file, std::string(size, '\0'));
+    ::unlink(temporary.c_str());
+    return written && flushFolderOf(path);
+}
+
+std::function<int(int)>& folderSync() {
+    return folderFlushes().sync;
 }
 
 std::string copyPathOf(const std::string& path) {

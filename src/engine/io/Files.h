@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,22 @@ FileContents readKeptFile(const std::string& path);
 
 /// Writes to a new temporary file, flushes it to disk and renames it over the old one: whenever the process dies, the
 /// file is wholly the old or wholly the new. Nothing is written through a link. A file that holds those bytes
-/// already is left alone, since waiting for the disk is by far the slowest part of a frame.
+/// already is left alone, since waiting for the disk is by far the slowest part of a frame. True only once the file
+/// and its folder are on disk; bytes beyond `kMaxKeptFileSize` are never written, since `readKeptFile` would refuse
+/// them.
 ///
 /// With `KeepCopy::Yes` the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps, so that a
 /// file damaged later on can be read from its copy; where the file system has links, the file is never missing
 /// meanwhile. The caller says No when the file there is damaged already.
 bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy = KeepCopy::No);
+
+/// Whether `writeFileSafely` would find room now for `size` bytes at `path`: within the bound, and on the disk beside
+/// the old file, which stays in place while the new one is written. Only writing tells, so as many bytes are written
+/// and flushed where that save would write them, and removed again.
+bool hasRoomToSave(const std::string& path, std::size_t size);
+
+/// What flushes a folder to disk, `fsync` unless a test puts a failing one in its place for the run.
+std::function<int(int descriptor)>& folderSync();
 
 /// Where `writeFileSafely` keeps the last copy of a file that it replaced.
 std::string copyPathOf(const std::string& path);

@@ -29,7 +29,7 @@ Backends backendsFor(const JniGame::Settings& settings, float pixelsPerPoint) {
 
 }  // namespace
 
-JniGame::JniGame(JavaVM& machine, std::unique_ptr<Application> application, const Settings& settings)
+JniGame::JniGame(JavaVM& machine, std::unique_ptr<Application>& application, const Settings& settings)
     : dataFolder_(settings.dataDir),
       screen_(settings.screen),
       pixelsPerPoint_(screen_.height / application->displaySettings().designResolution.height),

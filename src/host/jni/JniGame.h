@@ -23,8 +23,9 @@ public:
         bool hasContext = false;
     };
 
-    /// Launches the application. Throws `DeviceError` when the data folder or the context can't be used.
-    JniGame(JavaVM& machine, std::unique_ptr<engine::Application> application, const Settings& settings);
+    /// Launches the application. Throws `DeviceError` when the data folder or the context can't be used, and then
+    /// leaves the application with the caller for another try.
+    JniGame(JavaVM& machine, std::unique_ptr<engine::Application>& application, const Settings& settings);
 
     /// False once the game has asked to end.
     bool runFrame();

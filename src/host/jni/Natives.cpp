@@ -22,7 +22,7 @@ using namespace engine;
 
 enum TouchPhase { kDown, kUp, kMove };
 
-/// From the start hook until the launch.
+/// From the start hook until a launch succeeds.
 std::unique_ptr<Application> application;
 
 std::unique_ptr<JniGame> game;
@@ -37,7 +37,7 @@ jboolean nativeLaunch(JNIEnv* env, jclass, jstring dataDir, jint width, jint hei
     if (!application || game || env->GetJavaVM(&machine) != JNI_OK) return false;
     try {
         const Size screen{static_cast<float>(width), static_cast<float>(height)};
-        game = std::make_unique<JniGame>(*machine, std::move(application),
+        game = std::make_unique<JniGame>(*machine, application,
                                          JniGame::Settings{toUtf8(*env, dataDir), screen, hasContext != JNI_FALSE});
     } catch (const DeviceError& error) {
         logError("{}", error.what());
