@@ -152,10 +152,17 @@ TEST_F(PurchaseOnSmallDiskTest, ADiskFullAtLaunchIsPlayedOnButNoPackIsSoldUntilI
     disk.fill();
     startAt([] { gts()->toMainMenuScene(SceneType::List); });
     EXPECT_TRUE(shows(statusBar("700")));
+    // Told once at launch, and not again when a change then fails to save.
+    const auto toldOnce = ElementsAre(HasSubstr("保存できませんでした"));
+    EXPECT_THAT(messages(), toldOnce);
+    gdm()->setUnlockMap(2);
+    EXPECT_FALSE(gdm()->saveMainData());
+    EXPECT_THAT(messages(), toldOnce);
+    forgetEvents();
     press(withPicture("btn_menu_plus.png"));
     tap(buyButton(0));
     EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
-    EXPECT_THAT(messages(), ElementsAre(HasSubstr("保存できませんでした")));
+    EXPECT_THAT(messages(), toldOnce);
 
     disk.empty();
     tap(buyButton(0));

@@ -42,7 +42,16 @@ bool GameDM::init() {
         }
     }
     if (DEBUG_DB_SET_PARAM) setDebug();
+    checkDiskAtLaunch();
     return true;
+}
+
+// A disk that is full or read-only from the start is told at once, not only at the first change that fails to save.
+void GameDM::checkDiskAtLaunch() {
+    if (!due_.empty() || hasRoomToSave(writablePath(kGameFile), formatPropertyList(gameData_).size())) return;
+    logError("the folder for saves takes no file now");
+    diskRefused_ = true;
+    tellSaveFailed();
 }
 
 ValueMap GameDM::load(const std::string& name) {
@@ -86,12 +95,20 @@ bool GameDM::saveWithDue(SaveMap map) {
         if (each == SaveMap::Game && !timersSaved) continue;
         if (due_.contains(each) && save(each == SaveMap::Main ? mainData_ : gameData_, fileOf(each))) due_.erase(each);
     }
-    if (due_.empty() && timersSaved) {
+    // A save of unchanged bytes writes nothing, so after a refusal at launch only a write of the file's size tells.
+    if (diskRefused_ && due_.empty()) {
+        diskRefused_ = !hasRoomToSave(writablePath(kGameFile), formatPropertyList(gameData_).size());
+    }
+    if (due_.empty() && timersSaved && !diskRefused_) {
         failureTold_ = false;
-    } else if (!std::exchange(failureTold_, true)) {
-        showMessageBox(kSaveFailedText, "");
+    } else {
+        tellSaveFailed();
     }
     return !due_.contains(map);
+}
+
+void GameDM::tellSaveFailed() {
+    if (!std::exchange(failureTold_, true)) showMessageBox(kSaveFailedText, "");
 }
 
 const char* GameDM::fileOf(SaveMap map) {
@@ -125,7 +142,7 @@ bool GameDM::isGameDataSaved() const {
 }
 
 bool GameDM::isAnySaveDue() const {
-    return !due_.empty() || !keyValueStore().isSaved();
+    return !due_.empty() || diskRefused_ || !keyValueStore().isSaved();
 }
 
 bool GameDM::checkSaveRoom(std::size_t growth) {

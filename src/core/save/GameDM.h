@@ -31,7 +31,7 @@ public:
     /// False while the game file has a failed save due: what memory holds is not yet on disk.
     bool isGameDataSaved() const;
 
-    /// Whether any file has a failed save due.
+    /// Whether any file has a failed save due, or the disk has taken nothing since it refused a write at launch.
     bool isAnySaveDue() const;
 
     /// Whether a save of the game file that grows it by up to `growth` bytes would reach the disk now. What is due is
@@ -319,6 +319,10 @@ private:
     /// Saves the map's file and any that is due.
     bool saveWithDue(SaveMap map);
     static const char* fileOf(SaveMap map);
+    void checkDiskAtLaunch();
+
+    /// Shows the full-disk message, once until every file has reached the disk again.
+    void tellSaveFailed();
 
     /// Whether the file, or its copy, held any entry.
     bool loadMainData();
@@ -345,6 +349,9 @@ private:
     /// The maps whose last save failed.
     std::set<SaveMap> due_;
     bool failureTold_ = false;
+
+    /// The disk took no file at launch, and no write has proven it since.
+    bool diskRefused_ = false;
 
     int battleStage_ = 1;
     int battleEnemy_ = 1;
