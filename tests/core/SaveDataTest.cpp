@@ -331,15 +331,29 @@ TEST_F(SaveDataTest, ADamagedOrMissingFileIsReadFromItsLastGoodCopy) {
     }
 }
 
-TEST_F(SaveDataTest, ABalanceBeyondItsLimitsIsHeldAtThem) {
-    const std::pair<const char*, int> balances[] = {
-        {"99999999999", MAX_MONEY}, {"100000000", MAX_MONEY}, {"99999999", MAX_MONEY}, {"-5", 0}, {"700", 700}};
+TEST_F(SaveDataTest, ABalanceBeyondItsLimitsIsHeldAtThemAndBothTogetherWithinTheCap) {
+    struct Case {
+        const char* paid;
+        const char* free;
+        int paidRead;
+        int freeRead;
+    };
+    const Case cases[] = {
+        {"99999999999", "99999999999", MAX_MONEY, 0},
+        {"100000000", "5", MAX_MONEY, 0},
+        {"99999999", "99999999", MAX_MONEY, 0},
+        {"99999000", "5000", 99999000, 999},
+        {"-5", "-5", 0, 0},
+        {"-5", "100000000", 0, MAX_MONEY},
+        {"700", "700", 700, 700},
+    };
     put(kMain, {{"DBVersion", "19"}});
-    for (const auto& [stored, read] : balances) {
-        put(kGame, {{"MoneyPurchase", stored}, {"MoneyLocal", stored}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(format("{} and {}", c.paid, c.free));
+        put(kGame, {{"MoneyPurchase", c.paid}, {"MoneyLocal", c.free}});
         GameDM* save = GameDM::create();
-        EXPECT_EQ(save->getMoneyPurchase(), read) << stored;
-        EXPECT_EQ(save->getMoneyLocal(), read) << stored;
+        EXPECT_EQ(save->getMoneyPurchase(), c.paidRead);
+        EXPECT_EQ(save->getMoneyLocal(), c.freeRead);
     }
 }
 

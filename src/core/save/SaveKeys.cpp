@@ -164,6 +164,16 @@ void repairEntries(SaveMap map, ValueMap& entries) {
             value = entry.defaultValue();
         }
     }
+    if (map != Game) return;
+
+    // The cap bounds the sum. The paid points were bought, so they keep their place under it first.
+    Value& free = entries[SaveEntry{MoneyLocal}.name()];
+    const int room = MAX_MONEY - leadingInteger(entries[SaveEntry{MoneyPurchase}.name()].asString()).value_or(0);
+    if (leadingInteger(free.asString()).value_or(0) > room) {
+        logError("save entry {} passes the cap together with the paid points and is held below it",
+                 SaveEntry{MoneyLocal}.name());
+        free = std::to_string(room);
+    }
 }
 
 }  // namespace zivrel

@@ -77,7 +77,9 @@ void writeDefaults(SaveKey key, ValueMap& entries);
 /// Writes the default of every entry of the map. Entries of unknown keys stay.
 void writeDefaults(SaveMap map, ValueMap& entries);
 
-/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range.
+/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range. Balances
+/// beyond their range are held at its ends, the paid one first and then the free one, so that both together stay
+/// within the cap.
 void repairEntries(SaveMap map, ValueMap& entries);
 
 }  // namespace zivrel
