@@ -82,4 +82,19 @@ void writeDefaults(SaveMap map, ValueMap& entries);
 /// within the cap.
 void repairEntries(SaveMap map, ValueMap& entries);
 
+/// What the player has paid for, in the game map: the two balances, her id at the points service and the records not
+/// yet sent to it. The game writes each in one form only, so that most damage that still parses shows.
+inline constexpr SaveKey kWalletKeys[] = {SaveKey::MoneyLocal, SaveKey::MoneyPurchase, SaveKey::UserId,
+                                          SaveKey::SendMoneyData};
+
+/// Whether a wallet entry stands in the form that the game writes it in.
+bool isWrittenForm(SaveKey key, const Value& value);
+
+/// Whether every wallet entry is there, in form.
+bool holdsWalletInForm(const ValueMap& entries);
+
+/// Takes each wallet entry of a loaded game map that is missing or out of form from the map's last good copy, where
+/// the copy holds it in form: what is in form in the file always wins over the copy, which is one save behind.
+void restoreWallet(ValueMap& entries, const ValueMap& copy);
+
 }  // namespace zivrel
