@@ -331,15 +331,253 @@ TEST_F(SaveDataTest, ADamagedOrMissingFileIsReadFromItsLastGoodCopy) {
     }
 }
 
-TEST_F(SaveDataTest, ABalanceBeyondItsLimitsIsHeldAtThem) {
-    const std::pair<const char*, int> balances[] = {
-        {"99999999999", MAX_MONEY}, {"100000000", MAX_MONEY}, {"99999999", MAX_MONEY}, {"-5", 0}, {"700", 700}};
+TEST_F(SaveDataTest, ABalanceBeyondItsLimitsIsHeldAtThemAndBothTogetherWithinTheCap) {
+    struct Case {
+        const char* paid;
+        const char* free;
+        int paidRead;
+        int freeRead;
+    };
+    const Case cases[] = {
+        {"99999999999", "99999999999", MAX_MONEY, 0},
+        {"100000000", "5", MAX_MONEY, 0},
+        {"99999999", "99999999", MAX_MONEY, 0},
+        {"99999000", "5000", 99999000, 999},
+        {"-5", "-5", 0, 0},
+        {"-5", "100000000", 0, MAX_MONEY},
+        {"700", "700", 700, 700},
+    };
     put(kMain, {{"DBVersion", "19"}});
-    for (const auto& [stored, read] : balances) {
-        put(kGame, {{"MoneyPurchase", stored}, {"MoneyLocal", stored}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(format("{} and {}", c.paid, c.free));
+        put(kGame, {{"MoneyPurchase", c.paid}, {"MoneyLocal", c.free}});
         GameDM* save = GameDM::create();
-        EXPECT_EQ(save->getMoneyPurchase(), read) << stored;
-        EXPECT_EQ(save->getMoneyLocal(), read) << stored;
+        EXPECT_EQ(save->getMoneyPurchase(), c.paidRead);
+        EXPECT_EQ(save->getMoneyLocal(), c.freeRead);
+    }
+}
+
+/// A save of two states, so that the copy beside the game file is one save behind it.
+class DamageTest : public SaveDataTest {
+protected:
+    static constexpr char kId[] = "17149793290012345";
+    static constexpr char kSent[] = "1714979329001,2024-05-06 07:08:49,1,12000";
+    static constexpr char kWaiting[] = "1714979329002,2024-05-06 07:08:49,0,-800";
+    static constexpr char kNew[] = "1714979400001,2024-05-06 07:10:00,2,2000";
+
+    void SetUp() override {
+        SaveDataTest::SetUp();
+        GameDM* save = GameDM::create();
+        save->setUnlockMap(4);
+        save->setMoneyPurchase(12000);
+        save->setMoneyLocal(70);
+        save->setUserId(kId);
+        save->setSendMoneyDataAll({kSent, kWaiting});
+        save->saveDataAll();
+
+        // The service has accepted the first record since, and a pack was bought.
+        save->setUnlockMap(5);
+        save->setMoneyPurchase(14000);
+        save->setMoneyLocal(80);
+        save->setSendMoneyDataAll({kWaiting, kNew});
+        save->saveDataAll();
+        copies = {bytes("ZOL_data_main.backup"), bytes("ZOL_data_game.backup")};
+        saved = {bytes(kMain), bytes(kGame)};
+    }
+
+    /// Changes the first `from` in the file's bytes to `to`.
+    void damage(const std::string& file, const std::string& from, const std::string& to) {
+        std::string damaged = bytes(file);
+        const auto at = damaged.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        folder.write(file, damaged.replace(at, from.size(), to));
+    }
+
+    /// A change of `from` to `to` in one file, and what the game reads then.
+    struct Damage {
+        const char* name;
+        const char* file;
+        const char* from;
+        const char* to;
+        int paid;
+        int free;
+        std::vector<std::string> queue;
+        int unlockMap;
+    };
+
+    /// Starts from the two saves with the damage, and the copies when asked to.
+    GameDM* load(const Damage& damage, bool withCopies) {
+        clear();
+        if (withCopies) {
+            folder.write("ZOL_data_main.backup", copies.first);
+            folder.write("ZOL_data_game.backup", copies.second);
+        }
+        folder.write(kMain, saved.first);
+        folder.write(kGame, saved.second);
+        if (*damage.from) this->damage(damage.file, damage.from, damage.to);
+        GameDM* save = GameDM::create();
+        EXPECT_EQ(save->getMoneyPurchase(), damage.paid);
+        EXPECT_EQ(save->getMoneyLocal(), damage.free);
+        EXPECT_EQ(save->getUserId(), kId);
+        EXPECT_THAT(save->getSendMoneyDataAll(), ElementsAreArray(damage.queue));
+        EXPECT_EQ(save->getUnlockMap(), damage.unlockMap);
+        EXPECT_EQ(save->getEquipSkill(1), 1);
+        return save;
+    }
+
+    std::pair<std::string, std::string> copies;
+    std::pair<std::string, std::string> saved;
+};
+
+TEST_F(DamageTest, DamageThatStillParsesIsMadeGoodFromTheCopyWhereItShows) {
+    const Damage damages[] = {
+        {"sound", kGame, "", "", 14000, 80, {kWaiting, kNew}, 5},
+        {"a letter of the paid key", kGame, "MoneyPurchase", "MoneyPurchasd", 12000, 80, {kWaiting, kNew}, 5},
+        {"a digit of the paid points", kGame, ">14000<", ">1400p<", 12000, 80, {kWaiting, kNew}, 5},
+        {"a letter of the free key", kGame, "MoneyLocal", "MoneyLocam", 14000, 70, {kWaiting, kNew}, 5},
+        {"the queue's key", kGame, "SendMoneyData", "SendMoneyDat`", 14000, 80, {kSent, kWaiting}, 5},
+        {"a record's tag", kGame, "1714979329002", "171497932900r", 14000, 80, {kWaiting, kNew}, 5},
+        {"a record's time", kGame, "07:08:49", "07:0x:49", 14000, 80, {kWaiting, kNew}, 5},
+        {"the id's last digit", kGame, kId, "1714979329001234u", 14000, 80, {kWaiting, kNew}, 5},
+        {"the id's first digit", kGame, kId, "07149793290012345", 14000, 80, {kWaiting, kNew}, 5},
+        {"the id emptied", kGame, kId, "", 14000, 80, {kWaiting, kNew}, 5},
+        {"version 09", kMain, ">19<", ">09<", 14000, 80, {kWaiting, kNew}, 4},
+        {"version 11", kMain, ">19<", ">11<", 14000, 80, {kWaiting, kNew}, 4},
+        {"version 1;", kMain, ">19<", ">1;<", 14000, 80, {kWaiting, kNew}, 4},
+        {"version 39", kMain, ">19<", ">39<", 14000, 80, {kWaiting, kNew}, 4},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        GameDM* save = load(damage, true);
+        const std::string damaged = bytes(damage.file);
+        const std::string copy = std::string(damage.file) + ".backup";
+        const std::string aside = std::string(damage.file) + ".unreadable";
+
+        // A damaged file is kept, and does not take the copy's place, while a sound one does.
+        save->setLoginDayCount(7);
+        save->setMapNow(2);
+        save->saveDataAll();
+        const bool isDamaged = *damage.from != 0;
+        EXPECT_EQ(std::filesystem::exists(folder.path(aside)), isDamaged);
+        EXPECT_EQ(bytes(copy), isDamaged ? (damage.file == kMain ? copies.first : copies.second) : damaged);
+        EXPECT_EQ(bytes(aside), isDamaged ? damaged : "");
+
+        const std::string written = bytes(damage.file);
+        save->setLoginDayCount(8);
+        save->setMapNow(3);
+        save->saveDataAll();
+        EXPECT_EQ(bytes(copy), written);
+        errors.clear();
+    }
+}
+
+TEST_F(DamageTest, WithoutASoundCopyDamageThatStillParsesIsReadAsBefore) {
+    const std::string damagedRecord = std::string(kWaiting).replace(12, 1, "r");
+    const Damage damages[] = {
+        {"a letter of the paid key", kGame, "MoneyPurchase", "MoneyPurchasd", 0, 80, {kWaiting, kNew}, 5},
+        {"the queue's key", kGame, "SendMoneyData", "SendMoneyDat`", 14000, 80, {}, 5},
+        {"a record's tag", kGame, "1714979329002", "171497932900r", 14000, 80, {damagedRecord, kNew}, 5},
+        {"version 09", kMain, ">19<", ">09<", 14000, 80, {kWaiting, kNew}, 1},
+    };
+    for (const bool truncatedCopies : {false, true}) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(format("{}, {}", damage.name, truncatedCopies ? "truncated copies" : "no copies"));
+            if (truncatedCopies) {
+                copies = {saved.first.substr(0, 400), saved.second.substr(0, 400)};
+            }
+            load(damage, truncatedCopies);
+        }
+    }
+}
+
+TEST_F(DamageTest, NoLinkNorAFilePutAtTheNameBecomesTheCopy) {
+    std::filesystem::remove(folder.path(kGame));
+    std::filesystem::create_symlink(folder.path("gone"), folder.path(kGame));
+    GameDM* save = GameDM::create();
+    EXPECT_EQ(save->getMoneyPurchase(), 12000);
+    save->saveDataAll();
+    save->saveDataAll();
+    EXPECT_EQ(bytes("ZOL_data_game.backup"), copies.second);
+    folder.write(kGame, kGarbage);
+    EXPECT_EQ(GameDM::create()->getMoneyPurchase(), 12000);
+
+    // Read as sound, then replaced by something else.
+    clear();
+    folder.write("ZOL_data_game.backup", copies.second);
+    folder.write(kGame, saved.second);
+    save = GameDM::create();
+    put(kGame, {{"MoneyPurchase", "0"}, {"MoneyLocal", "0"}, {"UserId", "0"}, {"SendMoneyData", ValueVector()}});
+    errors.clear();
+    save->setMoneyLocal(90);
+    save->saveGameData();
+    EXPECT_EQ(bytes("ZOL_data_game.backup"), copies.second);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("is not kept as the copy")));
+    EXPECT_EQ(GameDM::create()->getMoneyLocal(), 90);
+}
+
+TEST_F(DamageTest, WhatIsDamagedAtTheCopysNameIsKeptAsideBeforeASoundFileTakesItsPlace) {
+    const std::string copy = folder.path("ZOL_data_game.backup");
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"truncated", [&] { folder.write("ZOL_data_game.backup", copies.second.substr(0, 600)); }},
+        {"points out of form",
+         [&] {
+             std::string flipped = copies.second;
+             folder.write("ZOL_data_game.backup", flipped.replace(flipped.find(">12000<"), 7, ">1200p<"));
+         }},
+        {"a folder",
+         [&] {
+             std::filesystem::remove(copy);
+             std::filesystem::create_directory(copy);
+         }},
+        {"a pipe",
+         [&] {
+             std::filesystem::remove(copy);
+             ::mkfifo(copy.c_str(), 0600);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        clear();
+        folder.write(kMain, saved.first);
+        folder.write(kGame, saved.second);
+        folder.write("ZOL_data_main.backup", copies.first);
+        damage();
+        GameDM* save = GameDM::create();
+        EXPECT_EQ(save->getMoneyPurchase(), 14000);
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("last good copy of " + folder.path(kGame) + " is damaged")));
+        save->setLoginDayCount(7);
+        save->saveGameData();
+        EXPECT_EQ(bytes("ZOL_data_game.backup"), saved.second);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(copy + ".unreadable")));
+        EXPECT_FALSE(std::filesystem::exists(copy + ".unreadable2"));
+        errors.clear();
+    }
+}
+
+TEST_F(SaveDataTest, ADamagedIdCostsNeitherTheBalancesNorTheQueue) {
+    const char* record = "1798286400001,2026-12-24 10:00:00,3,48000";
+    for (const char* id : {"1798286400001111x", "", " 17982864000011110"}) {
+        for (const bool copied : {false, true}) {
+            SCOPED_TRACE(format("[{}]{}", id, copied ? " beside a copy" : ""));
+            clear();
+            put(kGame, {{"MoneyPurchase", "48000"},
+                        {"MoneyLocal", "500"},
+                        {"UserId", id},
+                        {"SendMoneyData", ValueVector{record}},
+                        {"EquipCostume", "5"}});
+            if (copied) {
+                put("ZOL_data_game.backup", {{"MoneyPurchase", "0"},
+                                             {"MoneyLocal", "0"},
+                                             {"UserId", "17982864000011110"},
+                                             {"SendMoneyData", ValueVector()}});
+            }
+            GameDM* save = GameDM::create();
+            EXPECT_EQ(save->getMoneyPurchase(), 48000);
+            EXPECT_EQ(save->getMoneyLocal(), 500);
+            EXPECT_THAT(save->getSendMoneyDataAll(), ElementsAre(record));
+            EXPECT_EQ(save->getUserId(), copied ? "17982864000011110" : kNoUserId) << "none makes a new one";
+            EXPECT_EQ(save->getEquipCostume(), 1);
+        }
     }
 }
 

@@ -21,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 /// More than a small disk holds once it is full.
@@ -106,21 +108,86 @@ TEST_F(FilesTest, ASaveWritesThroughNoLinkAndStepsPastWhatIsInTheWay) {
     fs::create_directory(save + ".tmp");
     ASSERT_TRUE(writeFileSafely(save, "three"));
     expectSaved("three");
+
+    // Nor does a link stay because it leads to the bytes that the save would write.
+    fs::remove(save);
+    fs::create_symlink(folder.path("precious"), save);
+    ASSERT_TRUE(writeFileSafely(save, "precious"));
+    expectSaved("precious");
 }
 
 TEST_F(FilesTest, EachSaveKeepsTheFileThatItReplacesAsItsCopy) {
     const std::string save = folder.path("save");
     const auto copy = [&] { return readFile(copyPathOf(save)); };
-    ASSERT_TRUE(writeFileSafely(save, "one", KeepCopy::Yes));
+    ASSERT_TRUE(writeFileSafely(save, "one"));
     EXPECT_EQ(copy().status, FileContents::Status::Missing);
-    ASSERT_TRUE(writeFileSafely(save, "two", KeepCopy::Yes));
-    ASSERT_TRUE(writeFileSafely(save, "two", KeepCopy::Yes));
+    ASSERT_TRUE(writeFileSafely(save, "two", "one"));
+    ASSERT_TRUE(writeFileSafely(save, "two", "two"));
     EXPECT_EQ(copy().bytes, "one");
-    ASSERT_TRUE(writeFileSafely(save, "three", KeepCopy::Yes));
+    ASSERT_TRUE(writeFileSafely(save, "three", "two"));
     EXPECT_EQ(copy().bytes, "two");
-    ASSERT_TRUE(writeFileSafely(save, "four", KeepCopy::No));
+    ASSERT_TRUE(writeFileSafely(save, "four"));
     EXPECT_EQ(copy().bytes, "two");
     EXPECT_EQ(readFile(save).bytes, "four");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(FilesTest, OnlyTheFileThatWasReadOrSavedBecomesTheCopy) {
+    const std::string save = folder.path("save");
+    const std::string copy = copyPathOf(save);
+    folder.write("elsewhere", "one");
+    const std::pair<const char*, std::function<void()>> atTheName[] = {
+        {"a link to those bytes", [&] { fs::create_symlink(folder.path("elsewhere"), save); }},
+        {"a dangling link", [&] { fs::create_symlink(folder.path("gone"), save); }},
+        {"another file", [&] { folder.write("save", "One"); }},
+    };
+    for (const auto& [name, put] : atTheName) {
+        SCOPED_TRACE(name);
+        fs::remove(save);
+        folder.write(copyPathOf("save"), "the good copy");
+        put();
+        EXPECT_TRUE(writeFileSafely(save, "two", "one"));
+        EXPECT_EQ(readFile(save).bytes, "two");
+        EXPECT_EQ(readFile(copy).bytes, "the good copy");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("is not kept as the copy")));
+        errors.clear();
+    }
+    EXPECT_EQ(readFile(folder.path("elsewhere")).bytes, "one");
+
+    // A file that is gone leaves the copy as it was.
+    fs::remove(save);
+    EXPECT_TRUE(writeFileSafely(save, "three", "two"));
+    EXPECT_EQ(readFile(copy).bytes, "the good copy");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(FilesTest, WhateverStandsAtTheCopysNameGivesWayToTheCopy) {
+    const std::string save = folder.path("save");
+    const std::string copy = copyPathOf(save);
+    folder.write("elsewhere", "elsewhere");
+    const std::pair<const char*, std::function<void()>> atTheCopy[] = {
+        {"a folder",
+         [&] {
+             fs::create_directory(copy);
+             folder.write(copyPathOf("save") + "/inside", "inside");
+         }},
+        {"a link", [&] { fs::create_symlink(folder.path("elsewhere"), copy); }},
+        {"a dangling link", [&] { fs::create_symlink(folder.path("gone"), copy); }},
+        {"a pipe", [&] { ::mkfifo(copy.c_str(), 0600); }},
+    };
+    for (const auto& [name, put] : atTheCopy) {
+        SCOPED_TRACE(name);
+        fs::remove(copy);
+        ASSERT_TRUE(writeFileSafely(save, "one"));
+        put();
+        EXPECT_TRUE(writeFileSafely(save, "two", "one"));
+        EXPECT_EQ(readFile(copy).bytes, "one");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+    }
+    EXPECT_EQ(readFile(copy + ".unreadable/inside").bytes, "inside");
+    EXPECT_EQ(readFile(folder.path("elsewhere")).bytes, "elsewhere");
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(FilesTest, AKeptFileThatIsNoRegularFileOrTooLargeIsUnreadableAtOnce) {

@@ -29,12 +29,12 @@ int bitMask(int bit) {
 
 bool GameDM::init() {
     const bool mainRead = loadMainData();
-    const bool gameRead = loadGameData();
+    const bool mayHoldPoints = loadGameData();
     if (mainRead) logDebug("DBバージョン:[{}]", getDBVersion());
 
     if (!mainRead || getDBVersion() < kDataVersion || DEBUG_DB_FORCE_INIT) {
         // Progress starts again, but what the player has paid for need not go with it.
-        const bool hasWallet = damaged_.contains(kMainFile) || (gameRead && getUserId() != kNoUserId);
+        const bool hasWallet = files_[kMainFile].damaged || mayHoldPoints;
         if (hasWallet && !DEBUG_DB_FORCE_INIT) {
             setInitDataAllButWallet();
         } else {
@@ -54,32 +54,70 @@ void GameDM::checkDiskAtLaunch() {
     tellSaveFailed();
 }
 
-ValueMap GameDM::load(const std::string& name) {
-    const std::string path = writablePath(name);
-    auto entries = SaveFile::read(path);
-    if (entries && !entries->empty()) return std::move(*entries);
-    if (!entries) {
-        logError("save file is unreadable: {}", path);
-        damaged_[name] = false;
+ValueMap GameDM::load(SaveMap map) {
+    using enum SaveFile::State;
+    const std::string path = writablePath(fileOf(map));
+    FileState& state = files_[fileOf(map)];
+    SaveFile::Found file = SaveFile::read(path);
+    SaveFile::Found copy = SaveFile::readCopy(path);
+    if (copy.state == Damaged || (map == SaveMap::Game && copy && !holdsWalletInForm(copy.entries))) {
+        logError("the last good copy of {} is damaged", path);
+        state.copyDamaged = true;
     }
-    if (auto copy = SaveFile::readCopy(path)) {
+
+    if (file && map == SaveMap::Game && !holdsWalletInForm(file.entries)) {
+        logError("save file {} is damaged where it holds the points", path);
+        state.damaged = true;
+        restoreWallet(file.entries, copy.entries);
+        return std::move(file.entries);
+    }
+    // A version that the copy does not share is a flipped digit far more often than an old save.
+    const std::string version = SaveEntry{Key::DBVersion}.name();
+    const auto versionOf = [&](const ValueMap& entries) {
+        const auto found = entries.find(version);
+        return found != entries.end() ? std::optional(found->second.asString()) : std::nullopt;
+    };
+    const std::string current = std::to_string(kDataVersion);
+    if (map == SaveMap::Main && file && copy && versionOf(file.entries).value_or(current) != current &&
+        versionOf(copy.entries) == current) {
+        logError("save file {} is damaged where it holds the data version", path);
+        file.state = Damaged;
+    } else if (file.state == Damaged) {
+        logError("save file is unreadable: {}", path);
+    }
+
+    if (file) {
+        state.sound = std::move(file.bytes);
+        return std::move(file.entries);
+    }
+    state.damaged = file.state == Damaged;
+    if (copy) {
         logError("save file {} is read from its last good copy", path);
-        return std::move(*copy);
+        return std::move(copy.entries);
     }
     return {};
 }
 
 bool GameDM::save(const ValueMap& entries, const std::string& name) {
     const std::string path = writablePath(name);
-    const auto damaged = damaged_.find(name);
-    if (damaged != damaged_.end() && !damaged->second) damaged->second = setFileAside(path).has_value();
+    FileState& state = files_[name];
+    if (state.damaged && !state.keptAside) state.keptAside = setFileAside(path).has_value();
 
-    // A damaged file that still stands at its name must not take the place of the last good copy.
-    const bool fine = damaged == damaged_.end();
-    if ((fine || damaged->second) && SaveFile::write(path, entries, fine)) {
-        if (!fine) damaged_.erase(damaged);
-        logDebug("Data Save:[Success]:{}", path);
-        return true;
+    // Only what this run read as sound or wrote itself takes the place of the last good copy.
+    std::optional<std::string_view> replaced = state.sound;
+    if (replaced && state.copyDamaged) {
+        state.copyDamaged = !setFileAside(copyPathOf(path));
+        if (state.copyDamaged) {
+            logError("the damaged copy of {} can't be kept under another name, so it stays", path);
+            replaced.reset();
+        }
+    }
+    if (!state.damaged || state.keptAside) {
+        if (auto written = SaveFile::write(path, entries, replaced)) {
+            state = {.sound = std::move(*written), .copyDamaged = state.copyDamaged};
+            logDebug("Data Save:[Success]:{}", path);
+            return true;
+        }
     }
     logError("Data Save:[Faild!!]:{}", path);
     return false;
@@ -116,17 +154,19 @@ const char* GameDM::fileOf(SaveMap map) {
 }
 
 bool GameDM::loadMainData() {
-    mainData_ = load(kMainFile);
+    mainData_ = load(SaveMap::Main);
     const bool loaded = !mainData_.empty();
     repairEntries(SaveMap::Main, mainData_);
     return loaded;
 }
 
 bool GameDM::loadGameData() {
-    gameData_ = load(kGameFile);
-    const bool loaded = !gameData_.empty();
+    gameData_ = load(SaveMap::Game);
+    // A damaged id is repaired to none, and must not cost the balances and the queue for that.
+    const auto id = gameData_.find(SaveEntry{Key::UserId}.name());
+    const bool mayHoldPoints = !gameData_.empty() && (id == gameData_.end() || id->second.asString() != kNoUserId);
     repairEntries(SaveMap::Game, gameData_);
-    return loaded;
+    return mayHoldPoints;
 }
 
 bool GameDM::saveMainData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -310,10 +311,25 @@ public:
 private:
     using Key = SaveKey;
 
-    /// The file's entries, or else those of its last good copy; empty when neither can be read.
-    ValueMap load(const std::string& name);
+    /// What this run knows of a file at its name.
+    struct FileState {
+        /// The bytes that this run read there as sound, or wrote there, last. Only those become the copy.
+        std::optional<std::string> sound;
 
-    /// Keeps a damaged file under another name first. A failure is logged.
+        /// Found damaged and not yet replaced by a save, and whether it is kept under another name already.
+        bool damaged = false;
+        bool keptAside = false;
+
+        /// The copy is damaged, and is kept under another name before a save replaces it.
+        bool copyDamaged = false;
+    };
+
+    /// The file's entries, or else those of its last good copy; empty when neither can be read. Damage that still
+    /// parses counts where it shows: a data version other than the copy's, or points out of form, which the copy
+    /// makes good.
+    ValueMap load(SaveMap map);
+
+    /// Keeps a damaged file, and a damaged copy, under another name first. A failure is logged.
     bool save(const ValueMap& entries, const std::string& name);
 
     /// Saves the map's file and any that is due.
@@ -326,6 +342,8 @@ private:
 
     /// Whether the file, or its copy, held any entry.
     bool loadMainData();
+
+    /// Whether what it read may hold points: any entry, and an id other than none as it stood before any repair.
     bool loadGameData();
 
     /// The reset, which keeps the balances, the user id and the queue.
@@ -342,9 +360,7 @@ private:
     ValueMap mainData_;
     ValueMap gameData_;
 
-    /// The files that `load` found damaged and that no save has replaced yet, with whether they are kept under
-    /// another name.
-    std::map<std::string, bool> damaged_;
+    std::map<std::string, FileState> files_;
 
     /// The maps whose last save failed.
     std::set<SaveMap> due_;

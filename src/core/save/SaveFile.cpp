@@ -12,19 +12,23 @@ std::optional<ValueMap> SaveFile::parse(std::string_view bytes) {
     return entries;
 }
 
-std::optional<ValueMap> SaveFile::read(const std::string& path) {
-    const FileContents file = readKeptFile(path);
-    if (file.status == FileContents::Status::Missing) return ValueMap();
-    return file ? parse(file.bytes) : std::nullopt;
+SaveFile::Found SaveFile::read(const std::string& path) {
+    FileContents file = readKeptFile(path);
+    if (file.status == FileContents::Status::Missing) return {};
+    auto entries = file ? parse(file.bytes) : std::nullopt;
+    if (!entries) return {State::Damaged};
+    return {State::Read, std::move(*entries), std::move(file.bytes)};
 }
 
-std::optional<ValueMap> SaveFile::readCopy(const std::string& path) {
-    const FileContents file = readKeptFile(copyPathOf(path));
-    return file ? parse(file.bytes) : std::nullopt;
+SaveFile::Found SaveFile::readCopy(const std::string& path) {
+    return read(copyPathOf(path));
 }
 
-bool SaveFile::write(const std::string& path, const ValueMap& entries, bool keepCopy) {
-    return writeFileSafely(path, formatPropertyList(entries), keepCopy ? KeepCopy::Yes : KeepCopy::No);
+std::optional<std::string> SaveFile::write(const std::string& path, const ValueMap& entries,
+                                           std::optional<std::string_view> replaced) {
+    std::string bytes = formatPropertyList(entries);
+    if (!writeFileSafely(path, bytes, replaced)) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace zivrel

@@ -1,10 +1,12 @@
 #include "core/save/SaveKeys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 
 #include "core/Limits.h"
 #include "core/Numbers.h"
+#include "core/points/PointRecord.h"
 
 namespace zivrel {
 namespace {
@@ -28,6 +30,10 @@ constexpr Range kNotNegative{0, INT_MAX};
 constexpr Range kPoints{0, MAX_MONEY};
 constexpr int kFirst = 0b1;
 constexpr int kFirstTwo = 0b11;
+
+/// A record out of form differs from the one that it was in at most this many characters, as a few flipped bits leave
+/// it.
+constexpr std::size_t kDamagedCharacters = 3;
 
 struct KeyRule {
     SaveKey key;
@@ -107,17 +113,118 @@ std::vector<SaveEntry> entriesOf(SaveKey key) {
     return entries;
 }
 
+bool isDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool isSound(const Value& value, const KeyRule& rule) {
     if (rule.kind == Kind::List) return value.type() == Value::Type::Vector;
 
     const std::string text = value.asString();
-    if (rule.kind == Kind::Digits) return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (rule.kind == Kind::Digits) return isDigits(text);
 
     const auto number = leadingInteger(text);
     return number && rule.sound.contains(*number);
 }
 
+bool isWrittenRecord(const Value& record) {
+    if (record.type() != Value::Type::String) return false;
+    const auto parsed = PointRecord::parse(record.asString());
+    return parsed && parsed->line() == record.asString();
+}
+
+/// How many characters differ place by place, each beyond the shorter text counting as one.
+std::size_t differences(std::string_view a, std::string_view b) {
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t count = std::max(a.size(), b.size()) - shorter;
+    for (std::size_t place = 0; place < shorter; ++place) count += a[place] != b[place];
+    return count;
+}
+
+/// The file's queue, with each record out of form put back as the copy's record that it was. Of the copy's records,
+/// those that the queue lacks are candidates: each is one that damage changed, or one that left the queue with the
+/// service's OK since the copy was kept and must not be sent twice. So a damaged record takes the candidates nearest
+/// to it, all of them when they are equally near, and none when it is far from every one; it stays itself, to be
+/// dropped as any record out of form. A queue that is missing or no list at all is the copy's.
+ValueVector restoreQueue(const Value& queue, const Value& copy) {
+    ValueVector copied;
+    std::ranges::copy_if(copy.asVector(), std::back_inserter(copied), isWrittenRecord);
+    if (queue.type() != Value::Type::Vector) return copied;
+
+    ValueVector candidates;
+    std::ranges::copy_if(copied, std::back_inserter(candidates), [&](const Value& record) {
+        return std::ranges::find(queue.asVector(), record) == queue.asVector().end();
+    });
+    ValueVector restored;
+    for (const Value& record : queue.asVector()) {
+        const std::string damaged = record.asString();
+        std::size_t nearest = kDamagedCharacters + 1;
+        if (!isWrittenRecord(record)) {
+            for (const Value& candidate : candidates) {
+                nearest = std::min(nearest, differences(damaged, candidate.asString()));
+            }
+        }
+        if (nearest > kDamagedCharacters) {
+            restored.push_back(record);
+            continue;
+        }
+        logError("point record [{}] is damaged and is put back from the last good copy", damaged);
+        const auto isOrigin = [&](const Value& candidate) {
+            return differences(damaged, candidate.asString()) == nearest;
+        };
+        std::ranges::copy_if(candidates, std::back_inserter(restored), isOrigin);
+        std::erase_if(candidates, isOrigin);
+    }
+    return restored;
+}
+
 }  // namespace
+
+bool isWrittenForm(SaveKey key, const Value& value) {
+    const std::string text = value.asString();
+    switch (key) {
+        case MoneyLocal:
+        case MoneyPurchase: {
+            int number = 0;
+            const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+            return read.ec == std::errc() && kPoints.contains(number) && std::to_string(number) == text;
+        }
+        case UserId:
+            return text == kNoUserId || (isDigits(text) && text.front() != '0');
+        case SendMoneyData:
+            return value.type() == Value::Type::Vector && std::ranges::all_of(value.asVector(), isWrittenRecord);
+        default:
+            return true;
+    }
+}
+
+bool holdsWalletInForm(const ValueMap& entries) {
+    return std::ranges::all_of(kWalletKeys, [&](SaveKey key) {
+        const auto found = entries.find(SaveEntry{key}.name());
+        return found != entries.end() && isWrittenForm(key, found->second);
+    });
+}
+
+void restoreWallet(ValueMap& entries, const ValueMap& copy) {
+    for (const SaveKey key : kWalletKeys) {
+        const std::string name = SaveEntry{key}.name();
+        Value& held = entries[name];
+        if (isWrittenForm(key, held)) continue;
+        const auto copied = copy.find(name);
+        if (copied == copy.end()) continue;
+        if (key == SendMoneyData) {
+            Value restored = restoreQueue(held, copied->second);
+            if (held.type() != Value::Type::Vector) {
+                logError("save entry {} is damaged and is read from the last good copy", name);
+            }
+            held = std::move(restored);
+        } else if (isWrittenForm(key, copied->second) && !(key == UserId && copied->second.asString() == kNoUserId)) {
+            // "No id" is no id to take: a new one is made instead.
+            logError("save entry {} is damaged and is read from the last good copy", name);
+            held = copied->second;
+        }
+    }
+}
 
 SaveMap SaveEntry::map() const {
     return ruleOf(key).map;
@@ -163,6 +270,16 @@ void repairEntries(SaveMap map, ValueMap& entries) {
             if (!value.isNull()) logError("save entry {} is damaged and goes back to its default", entry.name());
             value = entry.defaultValue();
         }
+    }
+    if (map != Game) return;
+
+    // The cap bounds the sum. The paid points were bought, so they keep their place under it first.
+    Value& free = entries[SaveEntry{MoneyLocal}.name()];
+    const int room = MAX_MONEY - leadingInteger(entries[SaveEntry{MoneyPurchase}.name()].asString()).value_or(0);
+    if (leadingInteger(free.asString()).value_or(0) > room) {
+        logError("save entry {} passes the cap together with the paid points and is held below it",
+                 SaveEntry{MoneyLocal}.name());
+        free = std::to_string(room);
     }
 }
 

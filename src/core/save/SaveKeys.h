@@ -77,7 +77,24 @@ void writeDefaults(SaveKey key, ValueMap& entries);
 /// Writes the default of every entry of the map. Entries of unknown keys stay.
 void writeDefaults(SaveMap map, ValueMap& entries);
 
-/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range.
+/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range. Balances
+/// beyond their range are held at its ends, the paid one first and then the free one, so that both together stay
+/// within the cap.
 void repairEntries(SaveMap map, ValueMap& entries);
+
+/// What the player has paid for, in the game map: the two balances, her id at the points service and the records not
+/// yet sent to it. The game writes each in one form only, so that most damage that still parses shows.
+inline constexpr SaveKey kWalletKeys[] = {SaveKey::MoneyLocal, SaveKey::MoneyPurchase, SaveKey::UserId,
+                                          SaveKey::SendMoneyData};
+
+/// Whether a wallet entry stands in the form that the game writes it in.
+bool isWrittenForm(SaveKey key, const Value& value);
+
+/// Whether every wallet entry is there, in form.
+bool holdsWalletInForm(const ValueMap& entries);
+
+/// Takes each wallet entry of a loaded game map that is missing or out of form from the map's last good copy, where
+/// the copy holds it in form: what is in form in the file always wins over the copy, which is one save behind.
+void restoreWallet(ValueMap& entries, const ValueMap& copy);
 
 }  // namespace zivrel

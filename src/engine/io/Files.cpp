@@ -46,12 +46,9 @@ private:
     int descriptor_ = -1;
 };
 
-/// Reads what is at the path when it is a regular file, or its first `limit` bytes; `maxSize` bounds the whole file.
-/// It is opened without waiting, since a pipe or a device at that name would make a read block for ever.
-FileContents readRegular(const std::string& path, std::size_t limit, std::size_t maxSize) {
+/// Reads an open file when it is a regular one, or its first `limit` bytes; `maxSize` bounds the whole file.
+FileContents readOpened(const Descriptor& file, std::size_t limit, std::size_t maxSize) {
     using enum FileContents::Status;
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file) return {errno == ENOENT ? Missing : Unreadable};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {Unreadable};
     if (static_cast<std::size_t>(status.st_size) > maxSize) return {Unreadable};
@@ -68,6 +65,19 @@ FileContents readRegular(const std::string& path, std::size_t limit, std::size_t
         if (bytes.size() > maxSize) return {Unreadable};
     }
     return {Ok, std::move(bytes)};
+}
+
+/// It is opened without waiting, since a pipe or a device at that name would make a read block for ever.
+FileContents readRegular(const std::string& path, std::size_t limit, std::size_t maxSize) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file) return {errno == ENOENT ? FileContents::Status::Missing : FileContents::Status::Unreadable};
+    return readOpened(file, limit, maxSize);
+}
+
+/// The bytes of the regular file that stands at the name itself; a link there holds none.
+FileContents readAtName(const std::string& path, std::size_t limit) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return file ? readOpened(file, limit, std::string::npos) : FileContents{};
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -101,18 +111,45 @@ bool writeAndFlush(Descriptor& file, std::string_view bytes) {
     return file.close() && written;
 }
 
-/// Makes the file that is about to be replaced its own copy. A hard link keeps it at its name meanwhile, so that a
-/// kill in between finds it there; a file system without links only has the copy for a moment.
-void keepAsCopy(const std::string& path) {
+/// Whether the name leads to the very file that is open, and not through a link.
+bool isNameOf(const std::string& path, const Descriptor& file) {
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(file.get(), &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+/// Renames over whatever stands at `to`. A folder there can't be replaced, and is set aside so that it does not turn
+/// the copy off for good.
+bool renameOver(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) == 0) return true;
+    return errno == EISDIR && setFileAside(to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// Makes the file that is about to be replaced its own copy, when it is still the one that holds `replaced`: a link,
+/// or a file that something else put at the name, would make a copy that is no save at all. A hard link keeps it at
+/// its name meanwhile, so that a kill in between finds it there; a file system without links only has the copy for a
+/// moment.
+void keepAsCopy(const std::string& path, std::string_view replaced) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // A file that is gone leaves nothing to keep, and the copy as it was.
+    if (!file && errno == ENOENT) return;
+    const FileContents held = file ? readOpened(file, replaced.size() + 1, std::string::npos) : FileContents{};
+    if (!held || held.bytes != replaced) {
+        logError("{} is not kept as the copy: it is no longer the file that was read or saved there", path);
+        return;
+    }
     const std::string copy = copyPathOf(path);
     const std::string staging = copy + ".tmp";
     ::unlink(staging.c_str());
-    std::error_code error;
+    bool kept = false;
     if (::link(path.c_str(), staging.c_str()) == 0) {
-        if (std::rename(staging.c_str(), copy.c_str()) != 0) ::unlink(staging.c_str());
-    } else if (fs::is_regular_file(fs::symlink_status(path, error))) {
-        std::rename(path.c_str(), copy.c_str());
+        kept = isNameOf(staging, file) && renameOver(staging, copy);
+        if (!kept) ::unlink(staging.c_str());
+    } else {
+        kept = renameOver(path, copy);
     }
+    if (!kept) logError("{} could not be kept as the copy {}", path, copy);
 }
 
 /// How this run's folders are flushed.
@@ -157,20 +194,21 @@ FileContents readKeptFile(const std::string& path) {
     return readRegular(path, std::string::npos, kMaxKeptFileSize);
 }
 
-bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy) {
+bool writeFileSafely(const std::string& path, std::string_view bytes, std::optional<std::string_view> replaced) {
     if (bytes.size() > kMaxKeptFileSize) {
         logError("not writing {}: {} bytes are more than a kept file may hold", path, bytes.size());
         return false;
     }
     // The same bytes that were renamed into a folder which then failed to flush are on disk only once it flushes.
-    if (const FileContents old = readFile(path, bytes.size() + 1); old && old.bytes == bytes) {
+    // A link at the name is replaced even when it leads to those bytes.
+    if (const FileContents old = readAtName(path, bytes.size() + 1); old && old.bytes == bytes) {
         return !folderFlushes().unsure.contains(folderOf(path)) || flushFolderOf(path);
     }
 
     auto [file, temporary] = createTemporary(path);
     if (!file) return false;
     const bool written = writeAndFlush(file, bytes);
-    if (written && keepCopy == KeepCopy::Yes) keepAsCopy(path);
+    if (written && replaced) keepAsCopy(path, *replaced);
     if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
@@ -198,7 +236,10 @@ std::string copyPathOf(const std::string& path) {
 std::optional<std::string> setFileAside(const std::string& path) {
     std::error_code error;
     std::string aside = path + ".unreadable";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = format("{}.unreadable{}", path, number);
+    // A link that was set aside before counts, wherever it leads.
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = format("{}.unreadable{}", path, number);
+    }
     if (::link(path.c_str(), aside.c_str()) != 0 && std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
     return aside;
 }

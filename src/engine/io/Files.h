@@ -19,8 +19,6 @@ struct FileContents {
 /// Far above what a program keeps in one file of its own, and far below what would strain the memory.
 inline constexpr std::size_t kMaxKeptFileSize = 4 << 20;
 
-enum class KeepCopy { No, Yes };
-
 /// Reads a file, or only its first `limit` bytes. Anything but a regular file (a link is followed) is unreadable.
 /// Safe on any thread.
 FileContents readFile(const std::string& path, std::size_t limit = std::string::npos);
@@ -34,10 +32,13 @@ FileContents readKeptFile(const std::string& path);
 /// and its folder are on disk; bytes beyond `kMaxKeptFileSize` are never written, since `readKeptFile` would refuse
 /// them.
 ///
-/// With `KeepCopy::Yes` the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps, so that a
-/// file damaged later on can be read from its copy; where the file system has links, the file is never missing
-/// meanwhile. The caller says No when the file there is damaged already.
-bool writeFileSafely(const std::string& path, std::string_view bytes, KeepCopy keepCopy = KeepCopy::No);
+/// With `replaced`, the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps, so that a file
+/// damaged later on can be read from its copy; where the file system has links, the file is never missing meanwhile.
+/// `replaced` is what the caller read there as sound or wrote there itself: only a regular file of its own that holds
+/// exactly those bytes becomes the copy, never a link nor anything put at the name since. Whatever stands at the
+/// copy's name gives way, a folder by being set aside. A copy that can't be kept is logged, and the save goes on.
+bool writeFileSafely(const std::string& path, std::string_view bytes,
+                     std::optional<std::string_view> replaced = std::nullopt);
 
 /// Whether `writeFileSafely` would find room now for `size` bytes at `path`: within the bound, and on the disk beside
 /// the old file, which stays in place while the new one is written. Only writing tells, so as many bytes are written
