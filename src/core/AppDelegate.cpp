@@ -34,6 +34,8 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     director().startAnimation();
     if (!InitScene::sharedInstance()->getStandup()) return;
+    // The player may have freed space meanwhile, as the full-disk message asks.
+    gdm()->saveDue();
     gam()->resumeBgm();
     InitScene::sharedInstance()->checkLoginDay();
 }

@@ -48,9 +48,9 @@ TEST_F(FilesTest, ReadingTellsMissingFromUnreadableAndAFailedSaveSparesTheOldFil
     if (!small.mounted()) GTEST_SKIP() << small.whyNot();
 
     ASSERT_TRUE(writeFileSafely(path, "old"));
-    EXPECT_TRUE(hasRoomToSave(path, kBlock));
+    EXPECT_TRUE(hasRoomToSave(path, std::string(kBlock, 'r')));
     small.fill();
-    EXPECT_FALSE(hasRoomToSave(path, 1)) << "a save of the same bytes would succeed, but proves nothing";
+    EXPECT_FALSE(hasRoomToSave(path, "r")) << "a save of the same bytes would succeed, but proves nothing";
     EXPECT_FALSE(writeFileSafely(path, std::string(kBlock, 'n')));
     EXPECT_TRUE(writeFileSafely(path, "old")) << "there is nothing to write";
     EXPECT_EQ(readFile(path).bytes, "old");
@@ -74,7 +74,7 @@ TEST_F(FilesTest, ASaveIsDoneOnlyWithinTheBoundOfAReadAndOnceItsFolderIsOnDisk) 
     folderSync() = failWith(EIO);
     EXPECT_FALSE(writeFileSafely(path, "new"));
     EXPECT_FALSE(writeFileSafely(path, "new")) << "the bytes are in place, but not yet for good";
-    EXPECT_FALSE(hasRoomToSave(path, 3));
+    EXPECT_FALSE(hasRoomToSave(path, "new"));
     for (const int error : {EINVAL, ENOTSUP}) {
         SCOPED_TRACE(error);
         folderSync() = failWith(error);

@@ -3,7 +3,9 @@
 
 #include "ScreenTest.h"
 #include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "platform/HostCallbacks.h"
 #include "platform/InAppPurchaseConstants.h"
 #include "support/SmallDisk.h"
@@ -17,6 +19,9 @@ protected:
         open(SceneType::List, [points](GameDM& save) { save.setMoneyLocal(points); });
         press(withPicture("btn_menu_plus.png"));
     }
+
+    static constexpr char kRefused[] =
+        "データを保存できないため、\n購入を中止しました。\n端末の空き容量を確保してから、\nもう一度お試しください。";
 
     static Query row(int pack) { return withPicture("flame_pop_purchase.png") && withTag(pack); }
     static Query buyButton(int pack) { return withPicture("btn_pop_purchase.png") && within(row(pack)); }
@@ -96,7 +101,7 @@ TEST_F(PurchasePopTest, APackThatWouldNotFitIsRefusedBeforeTheStoreIsAsked) {
 
 TEST_F(PurchasePopTest, NoPackIsSoldWhileASaveIsDueOrWhoseBookingWouldMakeTheFileTooLargeToRead) {
     openWith(0);
-    const auto toldOnce = ElementsAre(HasSubstr("保存できませんでした"));
+    const auto toldOnce = ElementsAre(kRefused);
 
     // Nothing can take the place of the main file while each name that its new one may take is a folder.
     const std::string main = dataFolder.path("ZOL_data_main");
@@ -162,13 +167,108 @@ TEST_F(PurchaseOnSmallDiskTest, ADiskFullAtLaunchIsPlayedOnButNoPackIsSoldUntilI
     press(withPicture("btn_menu_plus.png"));
     tap(buyButton(0));
     EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
-    EXPECT_THAT(messages(), toldOnce);
+    EXPECT_THAT(messages(), ElementsAre(kRefused));
 
     disk.empty();
     tap(buyButton(0));
     EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
     game->host().endPurchase(IAP_RTN_SUCCESS);
     EXPECT_EQ(savedNumber("MoneyPurchase"), 12000);
+}
+
+TEST_F(PurchaseOnSmallDiskTest, APackIsSoldOnlyWhereTheDiskHasRoomForTheBookedFile) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    openWith(0);
+    // A queue that leaves the game file within one page of the disk, and its booking beyond it.
+    const std::string gameFile = dataFolder.path("ZOL_data_game");
+    ValueVector queue;
+    while (std::filesystem::file_size(gameFile) < SmallDisk::kPage - 150) {
+        queue.emplace_back("1800000000001,2027-01-15 08:00:00,1,12000");
+        gdm()->setSendMoneyDataAll(queue);
+        ASSERT_TRUE(gdm()->saveGameData());
+    }
+    ASSERT_LT(std::filesystem::file_size(gameFile), SmallDisk::kPage);
+    for (const std::size_t pages : {1, 2}) {
+        SCOPED_TRACE(pages);
+        disk.empty();
+        disk.fill(pages * SmallDisk::kPage);
+        forgetEvents();
+        tap(buyButton(0));
+        if (pages == 1) {
+            EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
+            EXPECT_THAT(messages(), ElementsAre(kRefused));
+        } else {
+            EXPECT_THAT(hostCalls("requestPurchasing"), ElementsAre(ValueVector{0}));
+            game->host().endPurchase(IAP_RTN_CANCEL);
+        }
+    }
+}
+
+TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBoughtBetweenItsClausesAtEitherWidth) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    openWith(0);
+    // The present's timer fails to save without a word, as it does when the map first shows on a full disk.
+    disk.fill();
+    keyValueStore().setInteger("TimeNo1", 1800000000);
+    ASSERT_FALSE(keyValueStore().flush());
+    forgetEvents();
+    tap(buyButton(0));
+    EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
+    EXPECT_THAT(messages(), ElementsAre(kRefused));
+    disk.empty();
+
+    const std::function<const Label*(const Node&)> findMessage = [&](const Node& node) -> const Label* {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->getString() == kRefused) return label;
+        for (const auto& child : node.getChildren()) {
+            if (const Label* found = findMessage(*child)) return found;
+        }
+        return nullptr;
+    };
+    options.equip = [](Backends& backends) { backends.messageBox = {}; };
+    for (const int width : {640, 852}) {
+        SCOPED_TRACE(width);
+        game.reset();
+        options.width = width;
+        openWith(0);
+        disk.fill();
+        tap(buyButton(0));
+        const Label* message = findMessage(director().overlay());
+        ASSERT_NE(message, nullptr);
+        EXPECT_THAT(message->getLines(), ElementsAre("データを保存できないため、", "購入を中止しました。",
+                                                     "端末の空き容量を確保してから、", "もう一度お試しください。"));
+        EXPECT_FALSE(message->overflows());
+        disk.empty();
+    }
+}
+
+TEST_F(PurchaseOnSmallDiskTest, APackSettledOnAFullDiskIsKeptOnceThePlayerFreesSpace) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    enum Freed { InTheBackground, DuringPlay };
+    int paid = 0;
+    for (const Freed freed : {InTheBackground, DuringPlay}) {
+        SCOPED_TRACE(freed == InTheBackground ? "in the background" : "during play");
+        open(SceneType::MainMap);
+        press(withPicture("btn_menu_plus.png"));
+        tap(buyButton(0));
+        game->host().endPurchase(IAP_RTN_PURCHASING);
+        closePopup();
+        disk.fill();
+        game->host().endPurchase(IAP_RTN_SUCCESS);
+        paid += 12000;
+        EXPECT_EQ(getMoM()->getMoney(), paid) << "it plays on from memory";
+        EXPECT_THAT(messages(), Contains(HasSubstr("保存できませんでした")));
+        if (freed == InTheBackground) {
+            game->engine().enterBackground();
+            disk.empty();
+            game->engine().enterForeground();
+        } else {
+            disk.empty();
+            wait(10);
+        }
+        start();
+        EXPECT_EQ(savedNumber("MoneyPurchase"), paid);
+    }
 }
 
 }  // namespace

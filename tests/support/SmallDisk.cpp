@@ -29,7 +29,7 @@ SmallDisk::~SmallDisk() {
     if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 
-void SmallDisk::fill() {
+void SmallDisk::fill(std::size_t leaving) {
     const int file = ::open((folder_ + kFiller).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (file < 0) throw std::runtime_error("can't fill the small disk: " + std::string(std::strerror(errno)));
     const std::string chunk(kChunk, 'x');
@@ -38,7 +38,10 @@ void SmallDisk::fill() {
         while (::write(file, chunk.data(), size) == static_cast<ssize_t>(size)) {
         }
     }
+    const off_t filled = ::lseek(file, 0, SEEK_END);
+    const bool left = ::ftruncate(file, filled - static_cast<off_t>(leaving)) == 0;
     ::close(file);
+    if (!left) throw std::runtime_error("can't leave room on the small disk: " + std::string(std::strerror(errno)));
 }
 
 void SmallDisk::empty() {

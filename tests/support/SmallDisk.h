@@ -19,8 +19,11 @@ public:
     bool mounted() const { return mounted_; }
     const std::string& whyNot() const { return whyNot_; }
 
-    /// Takes every free byte, or gives them back.
-    void fill();
+    /// A page of the disk: it hands out room in pages.
+    static constexpr std::size_t kPage = 4096;
+
+    /// Takes every free byte but `leaving`, a whole number of pages, or gives them all back.
+    void fill(std::size_t leaving = 0);
     void empty();
 
     void setReadOnly(bool readOnly);

@@ -19,6 +19,9 @@ constexpr int kClientZ = 1;
 constexpr int kSpendPackNumber = 0;
 constexpr int kMaxUserIdSuffix = 1'000'000;
 
+/// A record that waits for room on the disk looks again this often, in seconds of play.
+constexpr float kRoomRetrySeconds = 5;
+
 /// Takes the oldest record that `isMeant` out of the queue, in memory; false when there is none.
 bool unqueue(const std::function<bool(const std::string&)>& isMeant) {
     ValueVector queue = gdm()->getSendMoneyDataAll();
@@ -129,8 +132,13 @@ void MoneyManager::createUploadData(bool isAdd, int amount, int packNumber) {
     const std::string record = movement.line();
     logDebug("送信データ作成：[{}]", record);
     gdm()->addSendMoneyData(record);
-    // The service may count the movement only once the balance that it moves is on disk; till then it waits queued.
-    if (gdm()->saveGameData()) startUploadData(record);
+    // The service may count the movement only once the balance that it moves is on disk, and the save that did so is
+    // the write that proves room for taking the record out again; till then it waits queued.
+    if (gdm()->saveGameData() && !gdm()->isAnySaveDue()) {
+        startUploadData(record);
+    } else {
+        waitForRoom();
+    }
 }
 
 std::string MoneyManager::createSendTag() {
@@ -152,7 +160,21 @@ void MoneyManager::checkUploadData() {
     dropMalformedRecords();
     const ValueVector queue = gdm()->getSendMoneyDataAll();
     logDebug("送信データ数:[{}]", queue.size());
-    if (!queue.empty() && gdm()->isGameDataSaved()) startUploadData(queue.front().asString());
+    if (queue.empty() || uploading_ || !HttpConnectCustom::hasServiceAddress()) return;
+    // Once the service has counted a record, its removal from the queue has to reach the disk, or the next run sends
+    // it again. So it goes only when nothing is due and the disk has just taken a write of the whole game file.
+    if (gdm()->hasSaveRoom(0)) {
+        startUploadData(queue.front().asString());
+    } else {
+        waitForRoom();
+    }
+}
+
+void MoneyManager::waitForRoom() {
+    logDebug("保存できないので送信を待つ");
+    // It is in no scene, but its clock runs for as long as it lives.
+    enterStage();
+    scheduleOnce(&MoneyManager::checkUploadData, kRoomRetrySeconds);
 }
 
 void MoneyManager::startUploadData(const std::string& record) {

@@ -12,7 +12,7 @@ class HttpConnectCustom;
 ///
 /// Each movement of paid points also makes a record for the points service. The record is saved at once, together
 /// with the balance it belongs to, and stays in the saved queue until the service has answered OK for it. None is sent
-/// while the game file has a failed save due.
+/// while a save is due or the disk has no room for the game file: the record waits, and goes once there is room.
 class MoneyManager : public Creatable<MoneyManager, Node> {
 public:
     ~MoneyManager() override;
@@ -35,7 +35,8 @@ public:
     /// Makes and saves the id under which the service knows the player.
     void createUserID();
 
-    /// Sends the oldest queued record, unless one is in flight or the queue is not on disk. Each OK sends the next.
+    /// Sends the oldest queued record, unless one is in flight or its removal could not be saved now, when it looks
+    /// again every few seconds. Each OK sends the next.
     void checkUploadData();
 
 private:
@@ -44,6 +45,9 @@ private:
     std::string createSendTag();
     static std::string createDateTimeText();
     void startUploadData(const std::string& record);
+
+    /// Looks at the queue again in a few seconds.
+    void waitForRoom();
     void connectZolServer(const std::string& tag, const std::string& record);
     void connectZolServerCallback(int status, const std::string& tag);
     void connectErrorSaveData();

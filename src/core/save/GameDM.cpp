@@ -17,9 +17,15 @@ constexpr char kMainFile[] = "ZOL_data_main";
 constexpr char kGameFile[] = "ZOL_data_game";
 constexpr float ODD_NUSI_SHOW = 0.1f;
 constexpr int kBitsPerSet = 31;
-// Broken by hand at its clauses: the wrapping alone would end a line inside a word.
+
+/// What is due is tried again this often, in seconds of play.
+constexpr float kRetrySeconds = 5;
+
+// Broken by hand at their clauses: the wrapping alone would end a line inside a word.
 constexpr char kSaveFailedText[] =
     "データを保存できませんでした。\n端末の空き容量を確保してから、\nもう一度お試しください。";
+constexpr char kPurchaseRefusedText[] =
+    "データを保存できないため、\n購入を中止しました。\n端末の空き容量を確保してから、\nもう一度お試しください。";
 
 int bitMask(int bit) {
     return bit >= 0 && bit < kBitsPerSet ? 1 << bit : 0;
@@ -43,15 +49,10 @@ bool GameDM::init() {
     }
     if (DEBUG_DB_SET_PARAM) setDebug();
     checkDiskAtLaunch();
+    // It is in no scene, but its clock runs for as long as it lives.
+    enterStage();
+    schedule(&GameDM::retryOnPace, kRetrySeconds);
     return true;
-}
-
-// A disk that is full or read-only from the start is told at once, not only at the first change that fails to save.
-void GameDM::checkDiskAtLaunch() {
-    if (!due_.empty() || hasRoomToSave(writablePath(kGameFile), formatPropertyList(gameData_).size())) return;
-    logError("the folder for saves takes no file now");
-    diskRefused_ = true;
-    tellSaveFailed();
 }
 
 ValueMap GameDM::load(SaveMap map) {
@@ -98,6 +99,117 @@ ValueMap GameDM::load(SaveMap map) {
     return {};
 }
 
+// How the saves reach the disk, all in one place.
+//
+// Three files hold what the player keeps. Memory is the truth, and each file a copy as of its last save:
+//   - the present's timers, "settings.plist", which the timer writes itself through the engine's store;
+//   - the main file, her progress;
+//   - the game file, her points, equipment and settings.
+//
+// Due. A file is due from a save of it that failed until one succeeds; the timers are due from a change until it is
+// flushed. Every save first tries the timers, then its own file, then the other one. The game file holds the points
+// that the present's last wait paid, so it waits while the timers are due: a restart must never find the present
+// ripe with its points paid.
+//
+// Proof. A save of the bytes that a file holds already writes nothing, and so proves nothing. Where a change must
+// not be lost, a real write of the game file's own bytes, with as many more as the change adds, has to succeed beside
+// it first (`hasSaveRoom`): before a pack is sold, and before a point record is sent, since its removal from the queue
+// must reach the disk once the service has counted it. A launch on a disk that takes no such write leaves the game
+// file due and to be written even unchanged, until a write of it succeeds.
+//
+// While anything is due, no pack is sold and no record is sent, and what is due is tried again at every save, when the
+// game comes back to the foreground and every few seconds of play, so that a player who frees space keeps it all.
+//
+// Telling. The first failure shows the full-disk message, and it shows again only after everything has reached the
+// disk. A refused purchase shows its own message instead, which says that nothing was bought.
+
+bool GameDM::saveWithDue(SaveMap map) {
+    stateOf(map).due = true;
+    saveDue(map, Tell::Player);
+    return !stateOf(map).due;
+}
+
+void GameDM::saveDue() {
+    saveDue(SaveMap::Game, Tell::Player);
+}
+
+void GameDM::saveDue(SaveMap first, Tell tell) {
+    KeyValueStore& timers = keyValueStore();
+    const bool timersSaved = timers.isSaved() || timers.flush();
+    for (const SaveMap map : {first, first == SaveMap::Main ? SaveMap::Game : SaveMap::Main}) {
+        FileState& state = stateOf(map);
+        if (!state.due || (map == SaveMap::Game && !timersSaved)) continue;
+        if (save(map)) state.due = state.writeUnchanged = false;
+    }
+    if (!isAnySaveDue()) {
+        failureTold_ = false;
+    } else if (tell == Tell::Player) {
+        tellSaveFailed();
+    }
+}
+
+void GameDM::retryOnPace() {
+    if (isAnySaveDue()) saveDue();
+}
+
+// A disk that is full or read-only from the start is told at once, not only at the first change that fails to save.
+void GameDM::checkDiskAtLaunch() {
+    if (isAnySaveDue() || hasRoomToSave(writablePath(kGameFile), bytesOfGameFile(0))) return;
+    logError("the folder for saves takes no file now");
+    FileState& game = stateOf(SaveMap::Game);
+    game.due = game.writeUnchanged = true;
+    tellSaveFailed();
+}
+
+bool GameDM::hasSaveRoom(std::size_t growth) {
+    if (isAnySaveDue()) saveDue(SaveMap::Game, Tell::Player);
+    return roomAfterRetry(growth);
+}
+
+bool GameDM::checkSaveRoom(std::size_t growth) {
+    if (isAnySaveDue()) saveDue(SaveMap::Game, Tell::Nobody);
+    if (roomAfterRetry(growth)) return true;
+    failureTold_ = true;
+    showMessageBox(kPurchaseRefusedText, "");
+    return false;
+}
+
+bool GameDM::roomAfterRetry(std::size_t growth) {
+    if (isAnySaveDue()) return false;
+    const std::string bytes = bytesOfGameFile(growth);
+    if (hasRoomToSave(writablePath(kGameFile), bytes)) return true;
+    logError("the disk can't take {} bytes of {} now", bytes.size(), kGameFile);
+    return false;
+}
+
+std::string GameDM::bytesOfGameFile(std::size_t growth) const {
+    std::string bytes = formatPropertyList(gameData_);
+    // The growth is more of the same text: a compressing file system would store zeros in almost nothing.
+    const std::string own = bytes;
+    while (growth > 0) {
+        const std::size_t piece = std::min(growth, own.size());
+        bytes.append(own, 0, piece);
+        growth -= piece;
+    }
+    return bytes;
+}
+
+bool GameDM::isGameDataSaved() const {
+    return !stateOf(SaveMap::Game).due;
+}
+
+bool GameDM::isAnySaveDue() const {
+    return stateOf(SaveMap::Main).due || stateOf(SaveMap::Game).due || !keyValueStore().isSaved();
+}
+
+void GameDM::tellSaveFailed() {
+    if (!std::exchange(failureTold_, true)) showMessageBox(kSaveFailedText, "");
+}
+
+bool GameDM::save(SaveMap map) {
+    return save(map == SaveMap::Main ? mainData_ : gameData_, fileOf(map));
+}
+
 bool GameDM::save(const ValueMap& entries, const std::string& name) {
     const std::string path = writablePath(name);
     FileState& state = files_[name];
@@ -113,8 +225,10 @@ bool GameDM::save(const ValueMap& entries, const std::string& name) {
         }
     }
     if (!state.damaged || state.keptAside) {
-        if (auto written = SaveFile::write(path, entries, replaced)) {
-            state = {.sound = std::move(*written), .copyDamaged = state.copyDamaged};
+        const Unchanged unchanged = state.writeUnchanged ? Unchanged::Write : Unchanged::Skip;
+        if (auto written = SaveFile::write(path, entries, replaced, unchanged)) {
+            state.sound = std::move(*written);
+            state.damaged = state.keptAside = false;
             logDebug("Data Save:[Success]:{}", path);
             return true;
         }
@@ -123,30 +237,14 @@ bool GameDM::save(const ValueMap& entries, const std::string& name) {
     return false;
 }
 
-bool GameDM::saveWithDue(SaveMap map) {
-    due_.insert(map);
-    // The present's timer is on disk before the points that it paid, or a restart would find it ripe and pay again.
-    KeyValueStore& timers = keyValueStore();
-    const bool timersSaved = timers.isSaved() || timers.flush();
-    const SaveMap other = map == SaveMap::Main ? SaveMap::Game : SaveMap::Main;
-    for (const SaveMap each : {map, other}) {
-        if (each == SaveMap::Game && !timersSaved) continue;
-        if (due_.contains(each) && save(each == SaveMap::Main ? mainData_ : gameData_, fileOf(each))) due_.erase(each);
-    }
-    // A save of unchanged bytes writes nothing, so after a refusal at launch only a write of the file's size tells.
-    if (diskRefused_ && due_.empty()) {
-        diskRefused_ = !hasRoomToSave(writablePath(kGameFile), formatPropertyList(gameData_).size());
-    }
-    if (due_.empty() && timersSaved && !diskRefused_) {
-        failureTold_ = false;
-    } else {
-        tellSaveFailed();
-    }
-    return !due_.contains(map);
+GameDM::FileState& GameDM::stateOf(SaveMap map) {
+    return files_[fileOf(map)];
 }
 
-void GameDM::tellSaveFailed() {
-    if (!std::exchange(failureTold_, true)) showMessageBox(kSaveFailedText, "");
+const GameDM::FileState& GameDM::stateOf(SaveMap map) const {
+    static const FileState kNeverSaved;
+    const auto found = files_.find(fileOf(map));
+    return found != files_.end() ? found->second : kNeverSaved;
 }
 
 const char* GameDM::fileOf(SaveMap map) {
@@ -175,24 +273,6 @@ bool GameDM::saveMainData() {
 
 bool GameDM::saveGameData() {
     return saveWithDue(SaveMap::Game);
-}
-
-bool GameDM::isGameDataSaved() const {
-    return !due_.contains(SaveMap::Game);
-}
-
-bool GameDM::isAnySaveDue() const {
-    return !due_.empty() || diskRefused_ || !keyValueStore().isSaved();
-}
-
-bool GameDM::checkSaveRoom(std::size_t growth) {
-    // A save of unchanged bytes writes nothing, so only a write of the whole size proves that the disk takes it.
-    if (isAnySaveDue()) saveGameData();
-    const std::size_t size = formatPropertyList(gameData_).size() + growth;
-    if (!isAnySaveDue() && hasRoomToSave(writablePath(kGameFile), size)) return true;
-    logError("the disk can't take {} bytes of {} now", size, kGameFile);
-    showMessageBox(kSaveFailedText, "");
-    return false;
 }
 
 void GameDM::saveDataAll() {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "core/save/SaveKeys.h"
@@ -19,24 +18,28 @@ public:
     /// Loads both files. It always succeeds: what is missing, too old or damaged gives way to the defaults.
     bool init() override;
 
-    /// Each save also tries again whichever file failed to save before, the present's timer among them, and gives
-    /// whether its own file is on disk now. The game file waits for the timer, as it holds the points that the timer's
-    /// last wait paid. The first failure tells the player, and so does the first after the disk has taken everything
-    /// again.
+    /// Each save also tries again whatever is due, and gives whether its own file is on disk now. The rules of
+    /// saving, what is due and who is told, are written out beside `saveWithDue`.
     bool saveMainData();
     bool saveGameData();
     void saveMainDataForce() { saveMainData(); }
     void saveGameDataForce() { saveGameData(); }
     void saveDataAll();
 
+    /// Tries again whatever is due. It runs by itself every few seconds of play as well.
+    void saveDue();
+
     /// False while the game file has a failed save due: what memory holds is not yet on disk.
     bool isGameDataSaved() const;
 
-    /// Whether any file has a failed save due, or the disk has taken nothing since it refused a write at launch.
+    /// Whether any of the three files is due.
     bool isAnySaveDue() const;
 
-    /// Whether a save of the game file that grows it by up to `growth` bytes would reach the disk now. What is due is
-    /// tried again first; then a write of that size beside the file has to succeed. When not, the player is told.
+    /// Whether the game file, grown by up to `growth` bytes, would reach the disk now: what is due is tried again
+    /// first, then nothing may be due, and a write of that many bytes of its text beside the file has to succeed.
+    bool hasSaveRoom(std::size_t growth);
+
+    /// The same for a purchase: when there is no room, the player is told, once, that nothing was bought.
     bool checkSaveRoom(std::size_t growth);
 
     void setInitMainData();
@@ -322,20 +325,38 @@ private:
 
         /// The copy is damaged, and is kept under another name before a save replaces it.
         bool copyDamaged = false;
+
+        /// Memory holds what the file doesn't: its last save failed, or the disk refused it at launch.
+        bool due = false;
+
+        /// Its next save writes it even when it holds those bytes already, as only a write proves the disk.
+        bool writeUnchanged = false;
     };
+
+    enum class Tell { Player, Nobody };
 
     /// The file's entries, or else those of its last good copy; empty when neither can be read. Damage that still
     /// parses counts where it shows: a data version other than the copy's, or points out of form, which the copy
     /// makes good.
     ValueMap load(SaveMap map);
 
-    /// Keeps a damaged file, and a damaged copy, under another name first. A failure is logged.
+    /// The single writer. Keeps a damaged file, and a damaged copy, under another name first. A failure is logged.
     bool save(const ValueMap& entries, const std::string& name);
+    bool save(SaveMap map);
 
-    /// Saves the map's file and any that is due.
+    /// Marks the map's file due and saves whatever is due, that file first.
     bool saveWithDue(SaveMap map);
-    static const char* fileOf(SaveMap map);
+    void saveDue(SaveMap first, Tell tell);
+    void retryOnPace();
     void checkDiskAtLaunch();
+    bool roomAfterRetry(std::size_t growth);
+
+    /// The game file's bytes as a save would write them now, and `growth` more of the same text.
+    std::string bytesOfGameFile(std::size_t growth) const;
+
+    static const char* fileOf(SaveMap map);
+    FileState& stateOf(SaveMap map);
+    const FileState& stateOf(SaveMap map) const;
 
     /// Shows the full-disk message, once until every file has reached the disk again.
     void tellSaveFailed();
@@ -362,12 +383,8 @@ private:
 
     std::map<std::string, FileState> files_;
 
-    /// The maps whose last save failed.
-    std::set<SaveMap> due_;
+    /// The player has been told that saving failed, and not everything has reached the disk since.
     bool failureTold_ = false;
-
-    /// The disk took no file at launch, and no write has proven it since.
-    bool diskRefused_ = false;
 
     int battleStage_ = 1;
     int battleEnemy_ = 1;

@@ -25,9 +25,9 @@ SaveFile::Found SaveFile::readCopy(const std::string& path) {
 }
 
 std::optional<std::string> SaveFile::write(const std::string& path, const ValueMap& entries,
-                                           std::optional<std::string_view> replaced) {
+                                           std::optional<std::string_view> replaced, Unchanged unchanged) {
     std::string bytes = formatPropertyList(entries);
-    if (!writeFileSafely(path, bytes, replaced)) return std::nullopt;
+    if (!writeFileSafely(path, bytes, replaced, unchanged)) return std::nullopt;
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Files.h"
 #include "toolkit/Prelude.h"
 
 namespace zivrel {
@@ -38,9 +39,11 @@ public:
 
     /// A kill meanwhile leaves the old file or the new. With `replaced`, the old one becomes the last good copy when it
     /// still holds those bytes, which must be what this run read there as sound or wrote there. Gives the bytes that
-    /// the file holds now; nothing when the write failed.
+    /// the file holds now; nothing when the write failed. With `Unchanged::Write` a file that holds those bytes is
+    /// written again, which proves that the disk takes it.
     static std::optional<std::string> write(const std::string& path, const ValueMap& entries,
-                                            std::optional<std::string_view> replaced);
+                                            std::optional<std::string_view> replaced,
+                                            Unchanged unchanged = Unchanged::Skip);
 };
 
 }  // namespace zivrel

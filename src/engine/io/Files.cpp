@@ -194,15 +194,18 @@ FileContents readKeptFile(const std::string& path) {
     return readRegular(path, std::string::npos, kMaxKeptFileSize);
 }
 
-bool writeFileSafely(const std::string& path, std::string_view bytes, std::optional<std::string_view> replaced) {
+bool writeFileSafely(const std::string& path, std::string_view bytes, std::optional<std::string_view> replaced,
+                     Unchanged unchanged) {
     if (bytes.size() > kMaxKeptFileSize) {
         logError("not writing {}: {} bytes are more than a kept file may hold", path, bytes.size());
         return false;
     }
     // The same bytes that were renamed into a folder which then failed to flush are on disk only once it flushes.
     // A link at the name is replaced even when it leads to those bytes.
-    if (const FileContents old = readAtName(path, bytes.size() + 1); old && old.bytes == bytes) {
-        return !folderFlushes().unsure.contains(folderOf(path)) || flushFolderOf(path);
+    if (unchanged == Unchanged::Skip) {
+        if (const FileContents old = readAtName(path, bytes.size() + 1); old && old.bytes == bytes) {
+            return !folderFlushes().unsure.contains(folderOf(path)) || flushFolderOf(path);
+        }
     }
 
     auto [file, temporary] = createTemporary(path);
@@ -216,11 +219,11 @@ bool writeFileSafely(const std::string& path, std::string_view bytes, std::optio
     return flushFolderOf(path);
 }
 
-bool hasRoomToSave(const std::string& path, std::size_t size) {
-    if (size > kMaxKeptFileSize) return false;
+bool hasRoomToSave(const std::string& path, std::string_view bytes) {
+    if (bytes.size() > kMaxKeptFileSize) return false;
     auto [file, temporary] = createTemporary(path);
     if (!file) return false;
-    const bool written = writeAndFlush(file, std::string(size, '\0'));
+    const bool written = writeAndFlush(file, bytes);
     ::unlink(temporary.c_str());
     return written && flushFolderOf(path);
 }

@@ -26,11 +26,15 @@ FileContents readFile(const std::string& path, std::size_t limit = std::string::
 /// Reads a file that the program itself writes, which is unreadable too when it is larger than `kMaxKeptFileSize`.
 FileContents readKeptFile(const std::string& path);
 
+/// Whether a save of the very bytes that the file holds already writes them again. Only a write proves that the disk
+/// takes the file.
+enum class Unchanged { Skip, Write };
+
 /// Writes to a new temporary file, flushes it to disk and renames it over the old one: whenever the process dies, the
 /// file is wholly the old or wholly the new. Nothing is written through a link. A file that holds those bytes
-/// already is left alone, since waiting for the disk is by far the slowest part of a frame. True only once the file
-/// and its folder are on disk; bytes beyond `kMaxKeptFileSize` are never written, since `readKeptFile` would refuse
-/// them.
+/// already is left alone unless `unchanged` says otherwise, since waiting for the disk is by far the slowest part of a
+/// frame. True only once the file and its folder are on disk; bytes beyond `kMaxKeptFileSize` are never written, since
+/// `readKeptFile` would refuse them.
 ///
 /// With `replaced`, the file that is replaced becomes the copy at `copyPathOf(path)`, in the same steps, so that a file
 /// damaged later on can be read from its copy; where the file system has links, the file is never missing meanwhile.
@@ -38,12 +42,13 @@ FileContents readKeptFile(const std::string& path);
 /// exactly those bytes becomes the copy, never a link nor anything put at the name since. Whatever stands at the
 /// copy's name gives way, a folder by being set aside. A copy that can't be kept is logged, and the save goes on.
 bool writeFileSafely(const std::string& path, std::string_view bytes,
-                     std::optional<std::string_view> replaced = std::nullopt);
+                     std::optional<std::string_view> replaced = std::nullopt, Unchanged unchanged = Unchanged::Skip);
 
-/// Whether `writeFileSafely` would find room now for `size` bytes at `path`: within the bound, and on the disk beside
-/// the old file, which stays in place while the new one is written. Only writing tells, so as many bytes are written
-/// and flushed where that save would write them, and removed again.
-bool hasRoomToSave(const std::string& path, std::size_t size);
+/// Whether `writeFileSafely` would find room now for `bytes` at `path`: within the bound, and on the disk beside the
+/// old file, which stays in place while the new one is written. Only writing tells, so those very bytes are written
+/// and flushed where that save would write them, and removed again: a file system that compresses or shares blocks
+/// stores them as it would store the save.
+bool hasRoomToSave(const std::string& path, std::string_view bytes);
 
 /// What flushes a folder to disk, `fsync` unless a test puts a failing one in its place for the run.
 std::function<int(int descriptor)>& folderSync();

@@ -84,6 +84,10 @@ void MapTimeGetMoney::initCustomEvent() {
 
 void MapTimeGetMoney::setTimer() {
     timeRecovery_->saveNowTime();
+    startWait();
+}
+
+void MapTimeGetMoney::startWait() {
     resumeTimer();
     LocalNotificationCustom::setPickupMoney();
 }
@@ -101,10 +105,11 @@ void MapTimeGetMoney::timerEventCallback() {
     if (getMoney() >= 1) setPickupReady(true);
 }
 
+// The collecting popup has stored the new wait already, before it booked the points.
 void MapTimeGetMoney::setPickUpTimer() {
     resetTimerLabel();
     setPickupReady(false);
-    setTimer();
+    startWait();
 }
 
 void MapTimeGetMoney::setPickupReady(bool ready) {

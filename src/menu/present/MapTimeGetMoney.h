@@ -45,6 +45,9 @@ private:
     void resetTimerLabel();
 
     void setTimer();
+
+    /// Counts down the stored wait, and has the host tell when it is over.
+    void startWait();
     void resumeTimer();
     void timerCountCallback(int remainingSeconds);
     void timerEventCallback();

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "platform/RewardedVideo.h"
 #include "toolkit/ParticleController.h"
+#include "toolkit/QJTimeRecovery.h"
 #include "toolkit/QJUI.h"
 
 namespace zivrel {
@@ -138,9 +139,8 @@ void PickupMoneyPop::setMoneyDown() {
     if (countDownRest_ > 0) return;
 
     unschedule(&PickupMoneyPop::setMoneyDown);
-    // The new wait first: the points' save holds back until the timer is on disk, so no restart pays twice.
-    dispatchEvent(CUSTOM_EVENT_PICKUP_MONEY_RESET);
     updateDBMoney();
+    dispatchEvent(CUSTOM_EVENT_PICKUP_MONEY_RESET);
     dispatchEvent(CUSTOM_EVENT_MAINMENU_UPDATE_MONEY);
     runAction(sequence(delay(kClosePause), [this] {
         close();
@@ -148,7 +148,12 @@ void PickupMoneyPop::setMoneyDown() {
     }));
 }
 
+// The present's next wait is set here, before its points are booked: the game file, which holds them, is saved only
+// once the timer is on disk, so no restart finds the present ripe with its points paid.
 void PickupMoneyPop::updateDBMoney() {
+    const Ref<QJTimeRecovery> timer = QJTimeRecovery::create();
+    timer->initTimer(QJTIMER_PICKUP_MONEY);
+    timer->saveNowTime();
     getMoM()->addMoneyLocal(total());
     getMoM()->saveMoneyDB();
 }
