@@ -308,6 +308,53 @@ TEST_F(PointsOnSmallDiskTest, APackIsReportedOnlyOnceItIsOnDiskAndAFailedSaveIsT
     EXPECT_THAT(queued(), IsEmpty());
 }
 
+TEST_F(PointsOnSmallDiskTest, ARecordGoesOnlyWhenItsRemovalCanBeSavedAndSoOnlyOnce) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    enum Disk { FullAtLaunch, ReadOnlyAtLaunch, FilledDuringPlay };
+    enum End { Killed, Quit, FreedDuringPlay };
+    const std::tuple<const char*, Disk, End> cases[] = {
+        {"full at launch, then killed", FullAtLaunch, Killed},
+        {"full at launch, then quit", FullAtLaunch, Quit},
+        {"read-only at launch, then killed", ReadOnlyAtLaunch, Killed},
+        {"filled while the record waits, then killed", FilledDuringPlay, Killed},
+        {"full at launch, then freed", FullAtLaunch, FreedDuringPlay},
+    };
+    std::vector<int> counted;
+    for (const auto& [name, full, end] : cases) {
+        SCOPED_TRACE(name);
+        // A record waits from an earlier purchase, whose answer never came.
+        seed([](GameDM& save) { save.addSendMoneyData("1800000000001,2027-01-15 08:00:00,2,1200"); });
+        if (full == FullAtLaunch) disk.fill();
+        if (full == ReadOnlyAtLaunch) disk.setReadOnly(true);
+        if (full == FilledDuringPlay) unsetenv("ZIVREL_POINTS_URL");
+        start();
+        getMoM()->checkUploadData();
+        if (full == FilledDuringPlay) {
+            disk.fill();
+            setenv("ZIVREL_POINTS_URL", service.url("/v1/point").c_str(), true);
+            getMoM()->checkUploadData();
+        }
+        wait(6);
+        EXPECT_EQ(received(), counted) << "the service would count it again at the next start";
+
+        if (end == FreedDuringPlay) {
+            disk.empty();
+            wait(6);
+            counted.push_back(1200);
+            EXPECT_EQ(received(), counted) << "it goes once there is room";
+        }
+        if (end == Quit) quit();
+        disk.empty();
+        disk.setReadOnly(false);
+        start();
+        getMoM()->checkUploadData();
+        letRepliesArrive();
+        if (end != FreedDuringPlay) counted.push_back(1200);
+        EXPECT_EQ(received(), counted);
+        EXPECT_THAT(queued(), IsEmpty());
+    }
+}
+
 TEST_F(PointsOnSmallDiskTest, TheMessageBreaksOnlyBetweenItsClausesAtEitherWidth) {
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     const std::function<const Label*(const Node&)> findMessage = [&](const Node& node) -> const Label* {
