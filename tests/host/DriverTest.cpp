@@ -3,10 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/Game.h"
 #include "engine/backend/SdlImageDecoder.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/SmallDisk.h"
 
 namespace zivrel::test {
 namespace {
@@ -115,6 +119,43 @@ TEST_F(DriverTest, AMalformedCommandIsRefusedAndDoesNothing) {
         EXPECT_TRUE(answers[i].at("error").is_string());
     }
     EXPECT_EQ(answers.back().at("nodes"), json::array()) << "no frame has run";
+}
+
+/// The driven program on a small disk of its own, reporting to a points service on loopback.
+class DrivenOnSmallDiskTest : public GameTest {
+protected:
+    /// Plays from the title onto the map and a while on it, and then kills the program in the middle of a long wait.
+    void playToTheMapAndKill() {
+        Process driver({builtFile("zivrel-drive"), "--data-dir", dataFolder.path()},
+                       {.environment = {"DISPLAY", "TZ=UTC", "ZIVREL_POINTS_URL=" + service.url("/v1/point"),
+                                        "ZIVREL_POINTS_KEY=0123456789abcdefghij0123456789"},
+                        .input = "wait 4\ntap 320 600\nwait 20\nevents\nwait 100000\n"});
+        driver.awaitLine("{\"ok\":true,\"events\"");
+        EXPECT_EQ(driver.kill(), 128 + SIGKILL) << driver.errorOutput();
+    }
+
+    LoopbackServer service;
+    SmallDisk disk{dataFolder.path()};
+};
+
+TEST_F(DrivenOnSmallDiskTest, ARecordWaitingOnAFullDiskIsCountedOnceAcrossAKill) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    service.replyAlways({"0"});
+    seed([](GameDM& save) {
+        skipTutorials(save);
+        save.addSendMoneyData("1800000000001,2027-01-15 08:00:00,1,12000");
+    });
+    game.reset();
+
+    disk.fill();
+    playToTheMapAndKill();
+    EXPECT_THAT(service.requests(), testing::IsEmpty()) << "its removal could not have been saved";
+    disk.empty();
+    playToTheMapAndKill();
+    ASSERT_EQ(service.requests().size(), 1U);
+    EXPECT_THAT(service.requests()[0].body, testing::EndsWith("\"point\": 12000}"));
+    playToTheMapAndKill();
+    EXPECT_EQ(service.requests().size(), 1U);
 }
 
 }  // namespace

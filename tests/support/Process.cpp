@@ -80,6 +80,11 @@ int Process::terminate() {
     return wait();
 }
 
+int Process::kill() {
+    if (!exitCode_) ::kill(id_, SIGKILL);
+    return wait();
+}
+
 std::string Process::output() const {
     return engine::readFile(streams_.path("out")).bytes;
 }

@@ -35,6 +35,9 @@ public:
     /// Asks it to end, and waits.
     int terminate();
 
+    /// Ends it at once, without a chance to save, and waits.
+    int kill();
+
     /// What it has written so far.
     std::string output() const;
     std::string errorOutput() const;
