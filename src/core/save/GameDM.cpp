@@ -162,19 +162,19 @@ void GameDM::checkDiskAtLaunch() {
 }
 
 bool GameDM::hasSaveRoom(std::size_t growth) {
-    if (isAnySaveDue()) saveDue(SaveMap::Game, Tell::Player);
-    return roomAfterRetry(growth);
+    return hasSaveRoom(growth, Tell::Player);
 }
 
 bool GameDM::checkSaveRoom(std::size_t growth) {
-    if (isAnySaveDue()) saveDue(SaveMap::Game, Tell::Nobody);
-    if (roomAfterRetry(growth)) return true;
+    // The refusal is the one message: a retry that fails on the way says nothing of its own.
+    if (hasSaveRoom(growth, Tell::Nobody)) return true;
     failureTold_ = true;
     showMessageBox(kPurchaseRefusedText, "");
     return false;
 }
 
-bool GameDM::roomAfterRetry(std::size_t growth) {
+bool GameDM::hasSaveRoom(std::size_t growth, Tell tell) {
+    if (isAnySaveDue()) saveDue(SaveMap::Game, tell);
     if (isAnySaveDue()) return false;
     const std::string bytes = bytesOfGameFile(growth);
     if (hasRoomToSave(writablePath(kGameFile), bytes)) return true;

@@ -349,7 +349,7 @@ private:
     void saveDue(SaveMap first, Tell tell);
     void retryOnPace();
     void checkDiskAtLaunch();
-    bool roomAfterRetry(std::size_t growth);
+    bool hasSaveRoom(std::size_t growth, Tell tell);
 
     /// The game file's bytes as a save would write them now, and `growth` more of the same text.
     std::string bytesOfGameFile(std::size_t growth) const;
