@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/save/SaveKeys.h"
+#include "core/save/SaveReading.h"
 #include "toolkit/Prelude.h"
 #include "toolkit/QJUtil.h"
 
@@ -324,10 +325,8 @@ private:
         bool copyDamaged = false;
     };
 
-    /// The file's entries, or else those of its last good copy; empty when neither can be read. Damage that still
-    /// parses counts where it shows: a data version other than the copy's, or points out of form, which the copy
-    /// makes good.
-    ValueMap load(SaveMap map);
+    /// Reads the map's file and its last good copy by the rules of `readSave`, and keeps what it learned of them.
+    SaveReading load(SaveMap map);
 
     /// Keeps a damaged file, and a damaged copy, under another name first. A failure is logged.
     bool save(const ValueMap& entries, const std::string& name);
