@@ -25,8 +25,9 @@
 //         where that key's value is in form (a list, for the queue): a flipped letter of a key leaves the newest value
 //         under the flipped key;
 //      b. then from the copy, where the copy holds the entry in form; none is no id to take. Of the queue, each record
-//         out of form takes the copy record nearest to it that the file lacks, one at most, so that the queue never
-//         grows by the repair (see `SaveReading.cpp`); a queue that is missing or no list at all is the copy's;
+//         out of form takes the one copy record nearest to it that the file lacks, within a few characters, and the
+//         later of two as near, so that the repair never makes records; a queue that is missing or no list at all is
+//         the copy's;
 //    - the copy, when the file is missing or damaged all over;
 //    - nothing, when neither can be read: the map's defaults, which is the first start too.
 //    A file that is damaged or mended is kept under another name before the next save replaces it, and does not become
@@ -36,6 +37,8 @@
 //    out of form is dropped. So what is saved next is found sound at the start after, and becomes the copy.
 //
 // A kill while a save kept its copy may leave a second link to the old file beside the copy; start-up removes it.
+// What start-up then does with a main file that held nothing or is of an older version, the reset that keeps whatever
+// may have been paid for, is `GameDM::init`'s.
 
 namespace zivrel {
 
