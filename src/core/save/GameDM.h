@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/save/SaveKeys.h"
-#include "core/save/SaveReading.h"
 #include "toolkit/Prelude.h"
 #include "toolkit/QJUtil.h"
 
 namespace zivrel {
+
+struct SaveReading;
 
 /// Everything the player keeps between runs, in two files: the main file holds her progress, the game file her
 /// points, equipment and settings. Setters change memory only; whoever changes something saves it.
