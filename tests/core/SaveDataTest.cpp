@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/Game.h"
+#include "core/save/SaveKeys.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
@@ -20,6 +21,7 @@ using namespace testing;
 constexpr char kMain[] = "ZOL_data_main";
 constexpr char kGame[] = "ZOL_data_game";
 constexpr char kGarbage[] = "<?xml version=\"1.0\"?><plist><dict><key>MapNow</ke";
+constexpr char kRecord[] = "1714979329001,2024-05-06 07:08:49,1,12000";
 
 class SaveDataTest : public EngineTest {
 protected:
@@ -36,7 +38,7 @@ protected:
         put(kGame, {{"MoneyLocal", "70"},
                     {"MoneyPurchase", "12000"},
                     {"UserId", "17149793290012345"},
-                    {"SendMoneyData", ValueVector{"1,time,1,12000"}},
+                    {"SendMoneyData", ValueVector{kRecord}},
                     {"EquipCostume", "5"}});
     }
 };
@@ -198,7 +200,7 @@ TEST_F(SaveDataTest, AResetOfTheMainFileCostsNoPointsOnceThePlayerHasAnId) {
         EXPECT_EQ(entries(kGame)["MoneyPurchase"].asString(), "12000");
         EXPECT_EQ(entries(kGame)["MoneyLocal"].asString(), "70");
         EXPECT_EQ(entries(kGame)["UserId"].asString(), "17149793290012345");
-        EXPECT_THAT(entries(kGame)["SendMoneyData"].asVector(), ElementsAre("1,time,1,12000"));
+        EXPECT_THAT(entries(kGame)["SendMoneyData"].asVector(), ElementsAre(kRecord));
         EXPECT_EQ(std::filesystem::exists(folder.path("ZOL_data_main.unreadable")), c.setAside);
     }
     EXPECT_EQ(entries(kMain)["Stale"].asString(), "7");
@@ -226,7 +228,7 @@ TEST_F(SaveDataTest, AnUnreadableMainFileIsKeptAndCostsNoPoints) {
     EXPECT_EQ(save->getMoneyLocal(), 70);
     EXPECT_EQ(save->getMoneyPurchase(), 12000);
     EXPECT_EQ(save->getUserId(), "17149793290012345");
-    EXPECT_EQ(save->getSendMoneyDataBegin(), "1,time,1,12000");
+    EXPECT_EQ(save->getSendMoneyDataBegin(), kRecord);
     EXPECT_EQ(save->getEquipCostume(), 1) << "she no longer owns the other one";
 }
 
@@ -432,10 +434,10 @@ protected:
 TEST_F(DamageTest, DamageThatStillParsesIsMadeGoodFromTheCopyWhereItShows) {
     const Damage damages[] = {
         {"sound", kGame, "", "", 14000, 80, {kWaiting, kNew}, 5},
-        {"a letter of the paid key", kGame, "MoneyPurchase", "MoneyPurchasd", 12000, 80, {kWaiting, kNew}, 5},
+        {"a letter of the paid key", kGame, "MoneyPurchase", "MoneyPurchasd", 14000, 80, {kWaiting, kNew}, 5},
         {"a digit of the paid points", kGame, ">14000<", ">1400p<", 12000, 80, {kWaiting, kNew}, 5},
-        {"a letter of the free key", kGame, "MoneyLocal", "MoneyLocam", 14000, 70, {kWaiting, kNew}, 5},
-        {"the queue's key", kGame, "SendMoneyData", "SendMoneyDat`", 14000, 80, {kSent, kWaiting}, 5},
+        {"a letter of the free key", kGame, "MoneyLocal", "MoneyLocam", 14000, 80, {kWaiting, kNew}, 5},
+        {"the queue's key", kGame, "SendMoneyData", "SendMoneyDat`", 14000, 80, {kWaiting, kNew}, 5},
         {"a record's tag", kGame, "1714979329002", "171497932900r", 14000, 80, {kWaiting, kNew}, 5},
         {"a record's time", kGame, "07:08:49", "07:0x:49", 14000, 80, {kWaiting, kNew}, 5},
         {"the id's last digit", kGame, kId, "1714979329001234u", 14000, 80, {kWaiting, kNew}, 5},
@@ -463,6 +465,9 @@ TEST_F(DamageTest, DamageThatStillParsesIsMadeGoodFromTheCopyWhereItShows) {
         EXPECT_EQ(bytes(aside), isDamaged ? damaged : "");
 
         const std::string written = bytes(damage.file);
+        if (*damage.to) {
+            EXPECT_THAT(written, Not(HasSubstr(damage.to))) << "nothing of the damage is written back";
+        }
         save->setLoginDayCount(8);
         save->setMapNow(3);
         save->saveDataAll();
@@ -471,12 +476,11 @@ TEST_F(DamageTest, DamageThatStillParsesIsMadeGoodFromTheCopyWhereItShows) {
     }
 }
 
-TEST_F(DamageTest, WithoutASoundCopyDamageThatStillParsesIsReadAsBefore) {
-    const std::string damagedRecord = std::string(kWaiting).replace(12, 1, "r");
+TEST_F(DamageTest, WithoutASoundCopyDamageThatStillParsesIsMadeGoodFromTheFileAlone) {
     const Damage damages[] = {
-        {"a letter of the paid key", kGame, "MoneyPurchase", "MoneyPurchasd", 0, 80, {kWaiting, kNew}, 5},
-        {"the queue's key", kGame, "SendMoneyData", "SendMoneyDat`", 14000, 80, {}, 5},
-        {"a record's tag", kGame, "1714979329002", "171497932900r", 14000, 80, {damagedRecord, kNew}, 5},
+        {"a letter of the paid key", kGame, "MoneyPurchase", "MoneyPurchasd", 14000, 80, {kWaiting, kNew}, 5},
+        {"the queue's key", kGame, "SendMoneyData", "SendMoneyDat`", 14000, 80, {kWaiting, kNew}, 5},
+        {"a record's tag", kGame, "1714979329002", "171497932900r", 14000, 80, {kNew}, 5},
         {"version 09", kMain, ">19<", ">09<", 14000, 80, {kWaiting, kNew}, 1},
     };
     for (const bool truncatedCopies : {false, true}) {
@@ -556,7 +560,7 @@ TEST_F(DamageTest, WhatIsDamagedAtTheCopysNameIsKeptAsideBeforeASoundFileTakesIt
 
 TEST_F(SaveDataTest, ADamagedIdCostsNeitherTheBalancesNorTheQueue) {
     const char* record = "1798286400001,2026-12-24 10:00:00,3,48000";
-    for (const char* id : {"1798286400001111x", "", " 17982864000011110"}) {
+    for (const char* id : {"1798286400001111x", "", " 17982864000011110", "07982864000011110"}) {
         for (const bool copied : {false, true}) {
             SCOPED_TRACE(format("[{}]{}", id, copied ? " beside a copy" : ""));
             clear();
@@ -578,6 +582,88 @@ TEST_F(SaveDataTest, ADamagedIdCostsNeitherTheBalancesNorTheQueue) {
             EXPECT_EQ(save->getUserId(), copied ? "17982864000011110" : kNoUserId) << "none makes a new one";
             EXPECT_EQ(save->getEquipCostume(), 1);
         }
+    }
+}
+
+TEST_F(SaveDataTest, WhatNothingMendsIsWrittenBackInFormSoTheFileIsSetAsideOnceAndTheCopyComesBack) {
+    const ValueMap wallet{{"MoneyPurchase", "12000"},
+                          {"MoneyLocal", "70"},
+                          {"UserId", "17149793290012345"},
+                          {"SendMoneyData", ValueVector{kRecord}}};
+    const auto with = [&](const char* key, const engine::Value& value) {
+        ValueMap game = wallet;
+        game[key] = value;
+        return game;
+    };
+    struct Case {
+        const char* name;
+        ValueMap game;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"paid points with a leading zero", with("MoneyPurchase", "012000"), "17149793290012345"},
+        {"paid points with a leading blank", with("MoneyPurchase", " 12000"), "17149793290012345"},
+        {"a record with a fifth field",
+         with("SendMoneyData", ValueVector{kRecord, "1714979329002,2024-05-06 07:08:49,1,12000,1"}),
+         "17149793290012345"},
+        {"an id with a leading zero", with("UserId", "07149793290012345"), kNoUserId},
+    };
+    const std::string staged = folder.path("ZOL_data_game.backup.tmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        put(kMain, mainDefaults());
+        put(kGame, c.game);
+        // What a kill leaves while a save keeps its copy: a second link to the file it replaces, beside the copy.
+        std::filesystem::create_hard_link(folder.path(kGame), staged);
+        for (int launch = 1; launch <= 4; ++launch) {
+            GameDM* save = GameDM::create();
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(staged)));
+            EXPECT_EQ(save->getMoneyPurchase(), 12000);
+            EXPECT_THAT(save->getSendMoneyDataAll(), ElementsAre(kRecord));
+            EXPECT_EQ(save->getUserId(), c.id);
+            save->setLoginDayCount(launch);
+            save->saveDataAll();
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder.path("ZOL_data_game.unreadable")));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("ZOL_data_game.unreadable2")));
+        EXPECT_TRUE(holdsWalletInForm(entries("ZOL_data_game.backup")));
+        EXPECT_EQ(entries("ZOL_data_game.backup")["LoginDayCount"].asString(), "3");
+    }
+}
+
+TEST_F(SaveDataTest, ADamagedRecordTakesOneRecordOfTheCopyAtMost) {
+    // Packs booked in one second differ in the counter of the tag alone.
+    const std::string first = "1798286400001,2026-12-24 10:00:00,3,48000";
+    const std::string second = "1798286400002,2026-12-24 10:00:00,3,48000";
+    const std::string third = "1798286400003,2026-12-24 10:00:00,3,48000";
+    const auto damaged = [](std::string record, std::size_t at) { return engine::Value(record.replace(at, 1, "x")); };
+    struct Case {
+        const char* name;
+        ValueVector copy;
+        ValueVector file;
+        std::vector<std::string> read;
+    };
+    const Case cases[] = {
+        {"the digit that tells two apart, once the first is counted", {first, second}, {damaged(second, 12)}, {second}},
+        {"the digit that tells three apart", {first, second, third}, {damaged(third, 12)}, {third}},
+        {"two records, each in its time", {first, second}, {damaged(first, 20), damaged(second, 20)}, {first, second}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        put(kMain, mainDefaults());
+        const auto game = [&](const ValueVector& queue) {
+            return ValueMap{{"MoneyPurchase", "48000"},
+                            {"MoneyLocal", "0"},
+                            {"UserId", "17982864000011110"},
+                            {"SendMoneyData", queue}};
+        };
+        put(kGame, game(c.file));
+        put("ZOL_data_game.backup", game(c.copy));
+        const ValueVector read = GameDM::create()->getSendMoneyDataAll();
+        EXPECT_THAT(read, ElementsAreArray(c.read));
+        EXPECT_LE(read.size(), c.file.size());
     }
 }
 

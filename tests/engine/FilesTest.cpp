@@ -190,6 +190,34 @@ TEST_F(FilesTest, WhateverStandsAtTheCopysNameGivesWayToTheCopy) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(FilesTest, WhatAKillLeavesOfKeepingTheCopyIsRemovedAndNothingElse) {
+    const std::string save = folder.path("save");
+    const std::string staged = copyPathOf(save) + ".tmp";
+    folder.write("save", "one");
+    folder.write("elsewhere", "elsewhere");
+    const std::pair<const char*, std::function<void()>> leftBehind[] = {
+        {"nothing", [] {}},
+        {"a second link to the file", [&] { fs::create_hard_link(save, staged); }},
+        {"a link elsewhere", [&] { fs::create_symlink(folder.path("elsewhere"), staged); }},
+        {"a dangling link", [&] { fs::create_symlink(folder.path("gone"), staged); }},
+    };
+    for (const auto& [name, put] : leftBehind) {
+        SCOPED_TRACE(name);
+        put();
+        removeStagedCopy(save);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(staged)));
+    }
+    EXPECT_EQ(readFile(save).bytes, "one");
+    EXPECT_EQ(readFile(folder.path("elsewhere")).bytes, "elsewhere");
+    EXPECT_THAT(errors, IsEmpty());
+
+    fs::create_directory(staged);
+    folder.write(copyPathOf("save") + ".tmp/inside", "inside");
+    removeStagedCopy(save);
+    EXPECT_EQ(readFile(staged + "/inside").bytes, "inside");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("can't remove")));
+}
+
 TEST_F(FilesTest, AKeptFileThatIsNoRegularFileOrTooLargeIsUnreadableAtOnce) {
     const std::string pipe = folder.path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

@@ -3,6 +3,7 @@
 #include "core/BuildSettings.h"
 #include "core/InitScene.h"
 #include "core/save/SaveFile.h"
+#include "core/save/SaveReading.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/PropertyList.h"
@@ -39,7 +40,8 @@ bool GameDM::init() {
     if (mainRead) logDebug("DBバージョン:[{}]", getDBVersion());
 
     if (!mainRead || getDBVersion() < kDataVersion || DEBUG_DB_FORCE_INIT) {
-        // Progress starts again, but what the player has paid for need not go with it.
+        // Progress starts again, but what the player may have paid for stays: whenever the main file was damaged, or
+        // the game file holds an id other than none.
         const bool hasWallet = files_[kMainFile].damaged || mayHoldPoints;
         if (hasWallet && !DEBUG_DB_FORCE_INIT) {
             setInitDataAllButWallet();
@@ -55,48 +57,11 @@ bool GameDM::init() {
     return true;
 }
 
-ValueMap GameDM::load(SaveMap map) {
-    using enum SaveFile::State;
-    const std::string path = writablePath(fileOf(map));
-    FileState& state = files_[fileOf(map)];
-    SaveFile::Found file = SaveFile::read(path);
-    SaveFile::Found copy = SaveFile::readCopy(path);
-    if (copy.state == Damaged || (map == SaveMap::Game && copy && !holdsWalletInForm(copy.entries))) {
-        logError("the last good copy of {} is damaged", path);
-        state.copyDamaged = true;
-    }
-
-    if (file && map == SaveMap::Game && !holdsWalletInForm(file.entries)) {
-        logError("save file {} is damaged where it holds the points", path);
-        state.damaged = true;
-        restoreWallet(file.entries, copy.entries);
-        return std::move(file.entries);
-    }
-    // A version that the copy does not share is a flipped digit far more often than an old save.
-    const std::string version = SaveEntry{Key::DBVersion}.name();
-    const auto versionOf = [&](const ValueMap& entries) {
-        const auto found = entries.find(version);
-        return found != entries.end() ? std::optional(found->second.asString()) : std::nullopt;
-    };
-    const std::string current = std::to_string(kDataVersion);
-    if (map == SaveMap::Main && file && copy && versionOf(file.entries).value_or(current) != current &&
-        versionOf(copy.entries) == current) {
-        logError("save file {} is damaged where it holds the data version", path);
-        file.state = Damaged;
-    } else if (file.state == Damaged) {
-        logError("save file is unreadable: {}", path);
-    }
-
-    if (file) {
-        state.sound = std::move(file.bytes);
-        return std::move(file.entries);
-    }
-    state.damaged = file.state == Damaged;
-    if (copy) {
-        logError("save file {} is read from its last good copy", path);
-        return std::move(copy.entries);
-    }
-    return {};
+SaveReading GameDM::load(SaveMap map) {
+    SaveReading reading = readSave(map, writablePath(fileOf(map)));
+    files_[fileOf(map)] = {
+        .sound = std::move(reading.soundBytes), .damaged = reading.fileDamaged, .copyDamaged = reading.copyDamaged};
+    return reading;
 }
 
 // How the saves reach the disk, all in one place.
@@ -252,19 +217,15 @@ const char* GameDM::fileOf(SaveMap map) {
 }
 
 bool GameDM::loadMainData() {
-    mainData_ = load(SaveMap::Main);
-    const bool loaded = !mainData_.empty();
-    repairEntries(SaveMap::Main, mainData_);
-    return loaded;
+    SaveReading reading = load(SaveMap::Main);
+    mainData_ = std::move(reading.entries);
+    return reading.heldEntries;
 }
 
 bool GameDM::loadGameData() {
-    gameData_ = load(SaveMap::Game);
-    // A damaged id is repaired to none, and must not cost the balances and the queue for that.
-    const auto id = gameData_.find(SaveEntry{Key::UserId}.name());
-    const bool mayHoldPoints = !gameData_.empty() && (id == gameData_.end() || id->second.asString() != kNoUserId);
-    repairEntries(SaveMap::Game, gameData_);
-    return mayHoldPoints;
+    SaveReading reading = load(SaveMap::Game);
+    gameData_ = std::move(reading.entries);
+    return reading.mayHoldPoints;
 }
 
 bool GameDM::saveMainData() {

@@ -10,6 +10,8 @@
 
 namespace zivrel {
 
+struct SaveReading;
+
 /// Everything the player keeps between runs, in two files: the main file holds her progress, the game file her
 /// points, equipment and settings. Setters change memory only; whoever changes something saves it.
 /// Each key has `init` (back to its default), `set`, and `get` or `is`; a bit set is also reached whole, as `...Bit`.
@@ -335,10 +337,8 @@ private:
 
     enum class Tell { Player, Nobody };
 
-    /// The file's entries, or else those of its last good copy; empty when neither can be read. Damage that still
-    /// parses counts where it shows: a data version other than the copy's, or points out of form, which the copy
-    /// makes good.
-    ValueMap load(SaveMap map);
+    /// Reads the map's file and its last good copy by the rules of `readSave`, and keeps what it learned of them.
+    SaveReading load(SaveMap map);
 
     /// The single writer. Keeps a damaged file, and a damaged copy, under another name first. A failure is logged.
     bool save(const ValueMap& entries, const std::string& name);

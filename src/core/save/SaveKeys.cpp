@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <map>
+#include <set>
 
 #include "core/Limits.h"
 #include "core/Numbers.h"
@@ -14,8 +16,9 @@ namespace {
 using enum SaveKey;
 using enum SaveMap;
 
-/// Truth values and bit sets are numbers too. A balance outside its range is held at the nearer end.
-enum class Kind { Number, Balance, Digits, List };
+/// Truth values and bit sets are numbers too. A balance is written as the plain decimal of what is read, held at the
+/// nearer end of its range; an id and the queue have a form of their own (`isWrittenForm`).
+enum class Kind { Number, Balance, Id, List };
 
 struct Range {
     int min = INT_MIN;
@@ -30,10 +33,6 @@ constexpr Range kNotNegative{0, INT_MAX};
 constexpr Range kPoints{0, MAX_MONEY};
 constexpr int kFirst = 0b1;
 constexpr int kFirstTwo = 0b11;
-
-/// A record out of form differs from the one that it was in at most this many characters, as a few flipped bits leave
-/// it.
-constexpr std::size_t kDamagedCharacters = 3;
 
 struct KeyRule {
     SaveKey key;
@@ -85,7 +84,7 @@ constexpr KeyRule kRules[] = {
     {TutorialShow,     Game, "TutorialShow"},
     {TutorialGuide,    Game, "TutorialGuide"},
     {MovieAdTime,      Game, "MovieAdTime",       0,              0,            kNotNegative},
-    {UserId,           Game, "UserId",            0,              0,            {}, Kind::Digits},
+    {UserId,           Game, "UserId",            0,              0,            {}, Kind::Id},
     {SendMoneyData,    Game, "SendMoneyData",     0,              0,            {}, Kind::List},
     {ShowNusiFlag,     Game, "ShowEnemyNusiFlag"},
 };
@@ -119,66 +118,32 @@ bool isDigits(const std::string& text) {
 
 bool isSound(const Value& value, const KeyRule& rule) {
     if (rule.kind == Kind::List) return value.type() == Value::Type::Vector;
+    if (rule.kind == Kind::Id) return isWrittenForm(rule.key, value);
 
-    const std::string text = value.asString();
-    if (rule.kind == Kind::Digits) return isDigits(text);
-
-    const auto number = leadingInteger(text);
+    const auto number = leadingInteger(value.asString());
     return number && rule.sound.contains(*number);
 }
+
+/// The records of a queue in form; those out of form are logged.
+ValueVector recordsInForm(const ValueVector& queue) {
+    ValueVector kept;
+    for (const Value& record : queue) {
+        if (isWrittenRecord(record)) {
+            kept.push_back(record);
+        } else {
+            logError("point record [{}] is out of form and is dropped", record.asString());
+        }
+    }
+    return kept;
+}
+
+}  // namespace
 
 bool isWrittenRecord(const Value& record) {
     if (record.type() != Value::Type::String) return false;
     const auto parsed = PointRecord::parse(record.asString());
     return parsed && parsed->line() == record.asString();
 }
-
-/// How many characters differ place by place, each beyond the shorter text counting as one.
-std::size_t differences(std::string_view a, std::string_view b) {
-    const std::size_t shorter = std::min(a.size(), b.size());
-    std::size_t count = std::max(a.size(), b.size()) - shorter;
-    for (std::size_t place = 0; place < shorter; ++place) count += a[place] != b[place];
-    return count;
-}
-
-/// The file's queue, with each record out of form put back as the copy's record that it was. Of the copy's records,
-/// those that the queue lacks are candidates: each is one that damage changed, or one that left the queue with the
-/// service's OK since the copy was kept and must not be sent twice. So a damaged record takes the candidates nearest
-/// to it, all of them when they are equally near, and none when it is far from every one; it stays itself, to be
-/// dropped as any record out of form. A queue that is missing or no list at all is the copy's.
-ValueVector restoreQueue(const Value& queue, const Value& copy) {
-    ValueVector copied;
-    std::ranges::copy_if(copy.asVector(), std::back_inserter(copied), isWrittenRecord);
-    if (queue.type() != Value::Type::Vector) return copied;
-
-    ValueVector candidates;
-    std::ranges::copy_if(copied, std::back_inserter(candidates), [&](const Value& record) {
-        return std::ranges::find(queue.asVector(), record) == queue.asVector().end();
-    });
-    ValueVector restored;
-    for (const Value& record : queue.asVector()) {
-        const std::string damaged = record.asString();
-        std::size_t nearest = kDamagedCharacters + 1;
-        if (!isWrittenRecord(record)) {
-            for (const Value& candidate : candidates) {
-                nearest = std::min(nearest, differences(damaged, candidate.asString()));
-            }
-        }
-        if (nearest > kDamagedCharacters) {
-            restored.push_back(record);
-            continue;
-        }
-        logError("point record [{}] is damaged and is put back from the last good copy", damaged);
-        const auto isOrigin = [&](const Value& candidate) {
-            return differences(damaged, candidate.asString()) == nearest;
-        };
-        std::ranges::copy_if(candidates, std::back_inserter(restored), isOrigin);
-        std::erase_if(candidates, isOrigin);
-    }
-    return restored;
-}
-
-}  // namespace
 
 bool isWrittenForm(SaveKey key, const Value& value) {
     const std::string text = value.asString();
@@ -203,27 +168,6 @@ bool holdsWalletInForm(const ValueMap& entries) {
         const auto found = entries.find(SaveEntry{key}.name());
         return found != entries.end() && isWrittenForm(key, found->second);
     });
-}
-
-void restoreWallet(ValueMap& entries, const ValueMap& copy) {
-    for (const SaveKey key : kWalletKeys) {
-        const std::string name = SaveEntry{key}.name();
-        Value& held = entries[name];
-        if (isWrittenForm(key, held)) continue;
-        const auto copied = copy.find(name);
-        if (copied == copy.end()) continue;
-        if (key == SendMoneyData) {
-            Value restored = restoreQueue(held, copied->second);
-            if (held.type() != Value::Type::Vector) {
-                logError("save entry {} is damaged and is read from the last good copy", name);
-            }
-            held = std::move(restored);
-        } else if (isWrittenForm(key, copied->second) && !(key == UserId && copied->second.asString() == kNoUserId)) {
-            // "No id" is no id to take: a new one is made instead.
-            logError("save entry {} is damaged and is read from the last good copy", name);
-            held = copied->second;
-        }
-    }
 }
 
 SaveMap SaveEntry::map() const {
@@ -255,18 +199,39 @@ void writeDefaults(SaveMap map, ValueMap& entries) {
     }
 }
 
+bool isEntryOf(SaveMap map, std::string_view name) {
+    static const auto names = [] {
+        std::map<SaveMap, std::set<std::string, std::less<>>> names;
+        for (const KeyRule& rule : kRules) {
+            for (const SaveEntry& entry : entriesOf(rule.key)) names[rule.map].insert(entry.name());
+        }
+        return names;
+    }();
+    return names.at(map).contains(name);
+}
+
 void repairEntries(SaveMap map, ValueMap& entries) {
     for (const KeyRule& rule : kRules) {
         if (rule.map != map) continue;
         for (const SaveEntry& entry : entriesOf(rule.key)) {
             Value& value = entries[entry.name()];
-            if (isSound(value, rule)) continue;
             const auto number = leadingInteger(value.asString());
             if (rule.kind == Kind::Balance && number) {
-                logError("save entry {} is out of range and is held at its limit", entry.name());
-                value = std::to_string(std::clamp(*number, rule.sound.min, rule.sound.max));
+                const std::string plain = std::to_string(std::clamp(*number, rule.sound.min, rule.sound.max));
+                if (value.asString() == plain) continue;
+                if (rule.sound.contains(*number)) {
+                    logError("save entry {} is out of form and is written as {}", entry.name(), plain);
+                } else {
+                    logError("save entry {} is out of range and is held at its limit", entry.name());
+                }
+                value = plain;
                 continue;
             }
+            if (rule.kind == Kind::List && value.type() == Value::Type::Vector) {
+                if (!isWrittenForm(rule.key, value)) value = recordsInForm(value.asVector());
+                continue;
+            }
+            if (isSound(value, rule)) continue;
             if (!value.isNull()) logError("save entry {} is damaged and goes back to its default", entry.name());
             value = entry.defaultValue();
         }

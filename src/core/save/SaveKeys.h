@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/Prelude.h"
 
@@ -77,24 +78,32 @@ void writeDefaults(SaveKey key, ValueMap& entries);
 /// Writes the default of every entry of the map. Entries of unknown keys stay.
 void writeDefaults(SaveMap map, ValueMap& entries);
 
-/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range. Balances
-/// beyond their range are held at its ends, the paid one first and then the free one, so that both together stay
-/// within the cap.
-void repairEntries(SaveMap map, ValueMap& entries);
+/// Whether the name is that of one of the map's entries.
+bool isEntryOf(SaveMap map, std::string_view name);
 
 /// What the player has paid for, in the game map: the two balances, her id at the points service and the records not
 /// yet sent to it. The game writes each in one form only, so that most damage that still parses shows.
 inline constexpr SaveKey kWalletKeys[] = {SaveKey::MoneyLocal, SaveKey::MoneyPurchase, SaveKey::UserId,
                                           SaveKey::SendMoneyData};
 
-/// Whether a wallet entry stands in the form that the game writes it in.
+/// Whether a wallet entry stands in the form that the game writes it in:
+/// - a balance as the plain decimal of 0 to `MAX_MONEY`, no sign, blank or leading zero;
+/// - the id as "0" for none, or else digits without a leading zero;
+/// - the queue as a list of records that each read back exactly as the game writes them.
 bool isWrittenForm(SaveKey key, const Value& value);
+
+/// Whether one queued point record is in the form that the game writes it in: four fields and nothing more.
+bool isWrittenRecord(const Value& record);
 
 /// Whether every wallet entry is there, in form.
 bool holdsWalletInForm(const ValueMap& entries);
 
-/// Takes each wallet entry of a loaded game map that is missing or out of form from the map's last good copy, where
-/// the copy holds it in form: what is in form in the file always wins over the copy, which is one save behind.
-void restoreWallet(ValueMap& entries, const ValueMap& copy);
+/// Gives its default to every entry of a loaded map that is missing, of the wrong kind or out of range, and writes each
+/// wallet entry in its one form, so that what the game saves is never found damaged at the next start:
+/// - a balance becomes the plain decimal of what is read, held at the ends of its range: the paid one first, and then
+///   the free one to what the paid one leaves under the cap;
+/// - an id out of form becomes none, so that start-up makes a new one;
+/// - a record out of form is dropped, since damage may have changed what it would report.
+void repairEntries(SaveMap map, ValueMap& entries);
 
 }  // namespace zivrel

@@ -126,6 +126,11 @@ bool renameOver(const std::string& from, const std::string& to) {
     return errno == EISDIR && setFileAside(to) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+/// Where the copy is linked before it takes the copy's name.
+std::string stagedCopyOf(const std::string& path) {
+    return copyPathOf(path) + ".tmp";
+}
+
 /// Makes the file that is about to be replaced its own copy, when it is still the one that holds `replaced`: a link,
 /// or a file that something else put at the name, would make a copy that is no save at all. A hard link keeps it at
 /// its name meanwhile, so that a kill in between finds it there; a file system without links only has the copy for a
@@ -140,7 +145,7 @@ void keepAsCopy(const std::string& path, std::string_view replaced) {
         return;
     }
     const std::string copy = copyPathOf(path);
-    const std::string staging = copy + ".tmp";
+    const std::string staging = stagedCopyOf(path);
     ::unlink(staging.c_str());
     bool kept = false;
     if (::link(path.c_str(), staging.c_str()) == 0) {
@@ -234,6 +239,16 @@ std::function<int(int)>& folderSync() {
 
 std::string copyPathOf(const std::string& path) {
     return path + ".backup";
+}
+
+void removeStagedCopy(const std::string& path) {
+    const std::string staging = stagedCopyOf(path);
+    // Looked for first: a read-only disk refuses even to remove what is not there.
+    struct stat status {};
+    if (::lstat(staging.c_str(), &status) != 0) return;
+    if (::unlink(staging.c_str()) != 0) {
+        logError("can't remove {} ({})", staging, std::strerror(errno));
+    }
 }
 
 std::optional<std::string> setFileAside(const std::string& path) {

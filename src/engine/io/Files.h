@@ -56,6 +56,10 @@ std::function<int(int descriptor)>& folderSync();
 /// Where `writeFileSafely` keeps the last copy of a file that it replaced.
 std::string copyPathOf(const std::string& path);
 
+/// Removes what a kill may leave of keeping that copy: a second link to the replaced file, beside the copy, that never
+/// took the copy's name. Whatever else stands there, such as a folder, is logged and stays.
+void removeStagedCopy(const std::string& path);
+
 /// Keeps a damaged file under the first free name of "<path>.unreadable", "<path>.unreadable2", ... and gives that
 /// name; nothing when it can't. Where the file system has links it also stays in place until the caller replaces it,
 /// so that a kill in between does not turn 'unreadable' into 'missing'.
