@@ -357,14 +357,6 @@ TEST_F(PointsOnSmallDiskTest, ARecordGoesOnlyWhenItsRemovalCanBeSavedAndSoOnlyOn
 
 TEST_F(PointsOnSmallDiskTest, TheMessageBreaksOnlyBetweenItsClausesAtEitherWidth) {
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
-    const std::function<const Label*(const Node&)> findMessage = [&](const Node& node) -> const Label* {
-        const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && label->getString().starts_with("データを保存できませんでした")) return label;
-        for (const auto& child : node.getChildren()) {
-            if (const Label* found = findMessage(*child)) return found;
-        }
-        return nullptr;
-    };
     options.equip = [](Backends& backends) { backends.messageBox = {}; };
     for (const int width : {640, 852}) {
         SCOPED_TRACE(width);
@@ -373,7 +365,7 @@ TEST_F(PointsOnSmallDiskTest, TheMessageBreaksOnlyBetweenItsClausesAtEitherWidth
         start();
         disk.fill();
         buyPack();
-        const Label* message = findMessage(director().overlay());
+        const Label* message = overlayLabel("データを保存できませんでした");
         ASSERT_NE(message, nullptr);
         EXPECT_THAT(message->getLines(), ElementsAre("データを保存できませんでした。", "端末の空き容量を確保してから、",
                                                      "もう一度お試しください。"));

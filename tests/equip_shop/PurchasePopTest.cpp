@@ -217,14 +217,6 @@ TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBoughtBetweenItsCl
     EXPECT_THAT(messages(), ElementsAre(kRefused));
     disk.empty();
 
-    const std::function<const Label*(const Node&)> findMessage = [&](const Node& node) -> const Label* {
-        const auto* label = dynamic_cast<const Label*>(&node);
-        if (label && label->getString() == kRefused) return label;
-        for (const auto& child : node.getChildren()) {
-            if (const Label* found = findMessage(*child)) return found;
-        }
-        return nullptr;
-    };
     options.equip = [](Backends& backends) { backends.messageBox = {}; };
     for (const int width : {640, 852}) {
         SCOPED_TRACE(width);
@@ -233,7 +225,7 @@ TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBoughtBetweenItsCl
         openWith(0);
         disk.fill();
         tap(buyButton(0));
-        const Label* message = findMessage(director().overlay());
+        const Label* message = overlayLabel(kRefused);
         ASSERT_NE(message, nullptr);
         EXPECT_THAT(message->getLines(), ElementsAre("データを保存できないため、", "購入を中止しました。",
                                                      "端末の空き容量を確保してから、", "もう一度お試しください。"));

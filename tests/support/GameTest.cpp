@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace zivrel::test {
 namespace {
@@ -48,6 +49,18 @@ void GameTest::seed(const std::function<void(GameDM&)>& change) {
     gdm()->saveDataAll();
     quit();
     forgetEvents();
+}
+
+const Label* GameTest::overlayLabel(const std::string& start) {
+    const std::function<const Label*(const Node&)> search = [&](const Node& node) -> const Label* {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->getString().starts_with(start)) return label;
+        for (const auto& child : node.getChildren()) {
+            if (const Label* found = search(*child)) return found;
+        }
+        return nullptr;
+    };
+    return search(director().overlay());
 }
 
 void GameTest::skipTutorials(GameDM& save) {

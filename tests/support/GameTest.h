@@ -12,6 +12,10 @@
 #include "support/TempFolder.h"
 #include "toolkit/Prelude.h"
 
+namespace engine {
+class Label;
+}
+
 namespace zivrel {
 class GameDM;
 }
@@ -108,6 +112,9 @@ protected:
     /// The texts and the pictures that are in sight, back to front: all, or those of the matching nodes.
     static std::vector<std::string> texts(const Query& query = anyNode());
     static std::vector<std::string> pictures(const Query& query = anyNode());
+
+    /// The first label in the overlay, where the game draws its message boxes, whose text begins so; null when none.
+    static const Label* overlayLabel(const std::string& start);
 
     // What has left the game since the start or since `forgetEvents`, oldest first.
 
