@@ -25,6 +25,7 @@ void checkPlayable(const ValueMap& entries) {
     require(isId(SaveKey::EquipCostume, MAX_COSTUME), "her costume exists");
     require(numberOf(entries, SaveKey::MoneyLocal) >= 0 && numberOf(entries, SaveKey::MoneyPurchase) >= 0,
             "she has no debts");
+    require(holdsWalletInForm(entries), "the wallet is written back in the one form, so that it reads as sound");
     for (const Value& line : entries.at(SaveEntry{SaveKey::SendMoneyData}.name()).asVector()) {
         if (const auto record = PointRecord::parse(line.asString()))
             require(!record->tag.empty(), "a record has a tag");
