@@ -1,11 +1,13 @@
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/Game.h"
 #include "core/points/HttpConnectCustom.h"
 #include "core/points/MoneyDetailPop.h"
+#include "engine/backend/CurlTransport.h"
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
+#include "engine/ui/WebView.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/SmallDisk.h"
@@ -18,6 +20,15 @@ using Reply = LoopbackServer::Reply;
 using Manner = Reply::Manner;
 
 constexpr char kKey[] = "0123456789abcdefghijABCDEFGHIJ0123456789";
+
+/// Gives up on an answer after a moment, where the game waits a minute: for answers that never come.
+struct ImpatientTransport : CurlTransport {
+    HttpResponse perform(const HttpRequest& request, std::stop_token stop) override {
+        HttpRequest impatient = request;
+        impatient.timeoutSeconds = std::min(request.timeoutSeconds, 1.0);
+        return CurlTransport::perform(impatient, std::move(stop));
+    }
+};
 
 /// Stays on the title, where nothing sends a record unasked.
 class PointsTest : public GameTest {
@@ -140,6 +151,7 @@ TEST_F(PointsTest, AnyFailureSendsTheRecordToTheBackUntilItIsAccepted) {
                               {.manner = Manner::HangUp},
                               {.manner = Manner::Hang}};
     for (const Reply& failure : failures) service.replyOnce(failure);
+    options.equip = [](Backends& backends) { backends.http = std::make_shared<ImpatientTransport>(); };
     start();
     getMoM()->addMoneyPurchase(1, 1);
     getMoM()->addMoneyPurchase(2, 1);
@@ -155,6 +167,51 @@ TEST_F(PointsTest, AnyFailureSendsTheRecordToTheBackUntilItIsAccepted) {
     letRepliesArrive();
     EXPECT_THAT(queued(), IsEmpty());
     EXPECT_THAT(received(), ElementsAre(1, 2, 1, 2, 1, 2, 1, 2, 1, 2));
+}
+
+TEST_F(PointsTest, AnAnswerLongerInComingThanAConnectionMayTakeStillCountsTheRecordOnce) {
+    // Later than the connection's bound: a frame waits for it, as the driver does.
+    service.replyOnce({.body = "0", .delaySeconds = HTTP_CONNECT_TIMEOUT + 1.5});
+    start();
+    getMoM()->addMoneyPurchase(12000, 1);
+    getMoM()->saveMoneyDB();
+    letRepliesArrive();
+    EXPECT_THAT(queued(), IsEmpty());
+    getMoM()->checkUploadData();
+    letRepliesArrive();
+    EXPECT_THAT(received(), ElementsAre(12000)) << "the service would have counted a repeat";
+}
+
+TEST_F(PointsTest, APageIsNotHeldUpByARecordThatAwaitsItsAnswer) {
+    service.replyOnce({.manner = Manner::Hang});
+    LoopbackServer site;
+    start();
+    getMoM()->addMoneyPurchase(1200, 2);
+    ASSERT_TRUE(service.awaitRequests(1));
+    director().getRunningScene()->addChild(WebView::create())->loadURL(site.url("/terms"));
+    EXPECT_TRUE(site.awaitRequests(1)) << "the page waited for the record's answer";
+}
+
+TEST_F(PointsTest, ARecordWaitsWhileTheOtherFileIsDueThoughItsOwnBookingIsSaved) {
+    start();
+    // A folder at the main file's name: its saves fail, while the game file's succeed.
+    const std::string mainFile = dataFolder.path("ZOL_data_main");
+    std::filesystem::remove(mainFile);
+    std::filesystem::create_directory(mainFile);
+    gdm()->setUnlockMap(2);
+    ASSERT_FALSE(gdm()->saveMainData());
+
+    getMoM()->addMoneyPurchase(1200, 2);
+    getMoM()->saveMoneyDB();
+    letRepliesArrive();
+    EXPECT_EQ(saved("MoneyPurchase").asString(), "1200");
+    EXPECT_THAT(received(), IsEmpty());
+
+    std::filesystem::remove(mainFile);
+    wait(6);
+    EXPECT_EQ(saved("UnlockMap").asInt(), 2);
+    EXPECT_THAT(received(), ElementsAre(1200));
+    EXPECT_THAT(queued(), IsEmpty());
 }
 
 TEST_F(PointsTest, AKillLosesNoRecordAndRepeatsNoneThatWasAccepted) {
@@ -352,25 +409,6 @@ TEST_F(PointsOnSmallDiskTest, ARecordGoesOnlyWhenItsRemovalCanBeSavedAndSoOnlyOn
         if (end != FreedDuringPlay) counted.push_back(1200);
         EXPECT_EQ(received(), counted);
         EXPECT_THAT(queued(), IsEmpty());
-    }
-}
-
-TEST_F(PointsOnSmallDiskTest, TheMessageBreaksOnlyBetweenItsClausesAtEitherWidth) {
-    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
-    options.equip = [](Backends& backends) { backends.messageBox = {}; };
-    for (const int width : {640, 852}) {
-        SCOPED_TRACE(width);
-        game.reset();
-        options.width = width;
-        start();
-        disk.fill();
-        buyPack();
-        const Label* message = overlayLabel("データを保存できませんでした");
-        ASSERT_NE(message, nullptr);
-        EXPECT_THAT(message->getLines(), ElementsAre("データを保存できませんでした。", "端末の空き容量を確保してから、",
-                                                     "もう一度お試しください。"));
-        EXPECT_FALSE(message->overflows());
-        disk.empty();
     }
 }
 

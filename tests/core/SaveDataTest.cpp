@@ -682,7 +682,7 @@ TEST_F(SaveDataTest, ASaveTooLargeToBeReadAgainFailsAndLeavesTheFileAsItWas) {
     save->setSendMoneyDataAll(queue(engine::kMaxKeptFileSize));
     save->setMoneyPurchase(24000);
     EXPECT_FALSE(save->saveGameData());
-    EXPECT_FALSE(save->isGameDataSaved());
+    EXPECT_TRUE(save->isAnySaveDue());
     EXPECT_EQ(bytes(kGame), written);
 
     errors.clear();
@@ -714,7 +714,7 @@ TEST_F(SaveDiskTest, AFailedSaveLeavesTheOldFileTellsOnceAndIsMadeUpByTheNextSav
 
     save->setMoneyLocal(5);
     EXPECT_FALSE(save->saveGameData());
-    EXPECT_FALSE(save->isGameDataSaved());
+    EXPECT_TRUE(save->isAnySaveDue());
     save->setUnlockMap(2);
     EXPECT_FALSE(save->saveMainData());
     EXPECT_EQ(savedMoney(), 0);
@@ -724,7 +724,7 @@ TEST_F(SaveDiskTest, AFailedSaveLeavesTheOldFileTellsOnceAndIsMadeUpByTheNextSav
     // Any later save writes what is due as well.
     disk.empty();
     EXPECT_TRUE(save->saveMainData());
-    EXPECT_TRUE(save->isGameDataSaved());
+    EXPECT_FALSE(save->isAnySaveDue());
     EXPECT_EQ(savedMoney(), 5);
 
     disk.setReadOnly(true);

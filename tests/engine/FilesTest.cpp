@@ -218,6 +218,25 @@ TEST_F(FilesTest, WhatAKillLeavesOfKeepingTheCopyIsRemovedAndNothingElse) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("can't remove")));
 }
 
+TEST_F(FilesTest, ASaveAfterAKillThatLeftTheCopyALinkOfTheFileLeavesNoStagingLink) {
+    const std::string save = folder.path("save");
+    const std::string copy = copyPathOf(save);
+    ASSERT_TRUE(writeFileSafely(save, "one"));
+    // Killed once the copy had been kept, before the new file took the name.
+    fs::create_hard_link(save, copy);
+
+    EXPECT_TRUE(writeFileSafely(save, "two", "one"));
+    EXPECT_EQ(readFile(save).bytes, "two");
+    EXPECT_EQ(readFile(copy).bytes, "one");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy + ".tmp")));
+    EXPECT_TRUE(writeFileSafely(save, "three", "two"));
+    EXPECT_EQ(readFile(copy).bytes, "two");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy + ".tmp")));
+    EXPECT_EQ(fs::hard_link_count(save), 1);
+    EXPECT_EQ(fs::hard_link_count(copy), 1);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(FilesTest, AKeptFileThatIsNoRegularFileOrTooLargeIsUnreadableAtOnce) {
     const std::string pipe = folder.path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

@@ -1,3 +1,9 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
 #include "engine/backend/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "support/EngineTest.h"
@@ -89,6 +95,53 @@ TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
     EXPECT_THAT(response.error, HasSubstr("certificate"));
 }
 
+/// A port on this machine where no connection is ever made: its queue of connections is full, and nobody takes them.
+class Unreachable {
+public:
+    Unreachable() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (::bind(listener_, generic, size) || ::listen(listener_, 0) || ::getsockname(listener_, generic, &size)) {
+            throw std::runtime_error("can't listen on loopback");
+        }
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            ::connect(filler, generic, size);
+        }
+    }
+    ~Unreachable() {
+        for (const int filler : fillers_) ::close(filler);
+        ::close(listener_);
+    }
+
+    std::string url() const { return format("http://127.0.0.1:{}/", port_); }
+
+private:
+    int listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+    std::array<int, 2> fillers_{};
+};
+
+constexpr double kLongerThanAnyTestMayRun = 1e6;
+
+TEST_F(HttpTest, MakingTheConnectionHasABoundOfItsOwnThatLeavesTheAnswerItsTime) {
+    const Unreachable nobody;
+    const HttpResponse unmade =
+        fetch({.url = nobody.url(), .timeoutSeconds = kLongerThanAnyTestMayRun, .connectTimeoutSeconds = 0.2});
+    EXPECT_FALSE(unmade.succeeded);
+    // How long it tried, as the transport tells it: without the bound, the system gives up on a connection after
+    // minutes.
+    EXPECT_THAT(unmade.error, testing::ContainsRegex("Failed to connect .* after [0-9]{3} ms"));
+
+    server.replyOnce({.body = "late", .delaySeconds = 0.5});
+    const HttpResponse late =
+        fetch({.url = server.url(), .timeoutSeconds = kLongerThanAnyTestMayRun, .connectTimeoutSeconds = 0.2});
+    EXPECT_TRUE(late.succeeded) << late.error;
+    EXPECT_EQ(late.body, "late");
+}
+
 /// Sets an environment variable, or clears it, for as long as it lives.
 class Environment {
 public:
@@ -121,7 +174,6 @@ TEST_F(HttpTest, PlainHttpGoesAroundAProxyAndHttpsThroughIt) {
 }
 
 TEST_F(HttpTest, QuittingDoesNotWaitForAnAnswer) {
-    constexpr double kLongerThanAnyTestMayRun = 1e6;
     server.replyAlways({.manner = Manner::Hang});
     for (int request = 0; request < 2; ++request) {
         httpClient().send({.url = server.url(), .timeoutSeconds = kLongerThanAnyTestMayRun},

@@ -1,5 +1,7 @@
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "ScreenTest.h"
 #include "engine/io/Files.h"
@@ -12,6 +14,8 @@
 
 namespace zivrel::test {
 namespace {
+
+using testing::ElementsAreArray;
 
 class PurchasePopTest : public ScreenTest {
 protected:
@@ -204,7 +208,7 @@ TEST_F(PurchaseOnSmallDiskTest, APackIsSoldOnlyWhereTheDiskHasRoomForTheBookedFi
     }
 }
 
-TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBoughtBetweenItsClausesAtEitherWidth) {
+TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBought) {
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     openWith(0);
     // The present's timer fails to save without a word, as it does when the map first shows on a full disk.
@@ -215,39 +219,53 @@ TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBoughtBetweenItsCl
     tap(buyButton(0));
     EXPECT_THAT(hostCalls("requestPurchasing"), IsEmpty());
     EXPECT_THAT(messages(), ElementsAre(kRefused));
-    disk.empty();
+}
 
+TEST_F(PurchaseOnSmallDiskTest, EachFullDiskMessageBreaksOnlyBetweenItsClausesAtEitherWidth) {
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     options.equip = [](Backends& backends) { backends.messageBox = {}; };
+    const std::tuple<const char*, std::function<void()>, std::vector<std::string>> messages[] = {
+        {"a pack booked but not saved",
+         [] {
+             getMoM()->addMoneyPurchase(1200, 2);
+             getMoM()->saveMoneyDB();
+         },
+         {"データを保存できませんでした。", "端末の空き容量を確保してから、", "もう一度お試しください。"}},
+        {"a pack refused",
+         [this] { tap(buyButton(0)); },
+         {"データを保存できないため、", "購入を中止しました。", "端末の空き容量を確保してから、",
+          "もう一度お試しください。"}},
+    };
     for (const int width : {640, 852}) {
-        SCOPED_TRACE(width);
-        game.reset();
-        options.width = width;
-        openWith(0);
-        disk.fill();
-        tap(buyButton(0));
-        const Label* message = overlayLabel(kRefused);
-        ASSERT_NE(message, nullptr);
-        EXPECT_THAT(message->getLines(), ElementsAre("データを保存できないため、", "購入を中止しました。",
-                                                     "端末の空き容量を確保してから、", "もう一度お試しください。"));
-        EXPECT_FALSE(message->overflows());
-        disk.empty();
+        for (const auto& [name, provoke, lines] : messages) {
+            SCOPED_TRACE(format("{} at {}", name, width));
+            game.reset();
+            options.width = width;
+            openWith(0);
+            disk.fill();
+            provoke();
+            const Label* message = overlayLabel(lines.front());
+            ASSERT_NE(message, nullptr);
+            EXPECT_THAT(message->getLines(), ElementsAreArray(lines));
+            EXPECT_FALSE(message->overflows());
+            disk.empty();
+        }
     }
 }
 
 TEST_F(PurchaseOnSmallDiskTest, APackSettledOnAFullDiskIsKeptOnceThePlayerFreesSpace) {
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     enum Freed { InTheBackground, DuringPlay };
-    int paid = 0;
     for (const Freed freed : {InTheBackground, DuringPlay}) {
         SCOPED_TRACE(freed == InTheBackground ? "in the background" : "during play");
         open(SceneType::MainMap);
+        const int paid = savedNumber("MoneyPurchase") + 12000;
         press(withPicture("btn_menu_plus.png"));
         tap(buyButton(0));
         game->host().endPurchase(IAP_RTN_PURCHASING);
         closePopup();
         disk.fill();
         game->host().endPurchase(IAP_RTN_SUCCESS);
-        paid += 12000;
         EXPECT_EQ(getMoM()->getMoney(), paid) << "it plays on from memory";
         EXPECT_THAT(messages(), Contains(HasSubstr("保存できませんでした")));
         if (freed == InTheBackground) {

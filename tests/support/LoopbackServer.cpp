@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -102,6 +103,7 @@ void LoopbackServer::serve() {
     for (int connection; (connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         auto request = receiveRequest(connection);
         const Reply reply = request ? take(std::move(*request)) : Reply{.manner = Reply::Manner::HangUp};
+        std::this_thread::sleep_for(std::chrono::duration<double>(reply.delaySeconds));
         if (reply.manner == Reply::Manner::Answer) sendReply(connection, reply);
         if (reply.manner == Reply::Manner::Hang) {
             hanging.push_back(connection);

@@ -30,6 +30,9 @@ public:
 
         /// `Hang` keeps the connection open and says nothing; `HangUp` closes it without a word.
         Manner manner = Manner::Answer;
+
+        /// How long an answer takes once the request is in. No other request is taken meanwhile.
+        double delaySeconds = 0;
     };
 
     LoopbackServer();

@@ -11,6 +11,7 @@
 #include "core/Numbers.h"
 #include "core/points/PointRecord.h"
 #include "core/save/GameDM.h"
+#include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
 
 namespace zivrel {
@@ -19,6 +20,9 @@ namespace {
 // The names of the environment variables that hold the address and the key.
 constexpr char URL_ZOL_POINT_SERVER[] = "ZIVREL_POINTS_URL";
 constexpr char kKeyVariable[] = "ZIVREL_POINTS_KEY";
+
+/// The records' own line to the network: a record may wait a minute for its answer, and a page must not wait behind it.
+struct PointsLine : HttpClient {};
 
 std::string setting(const char* variable) {
     const char* value = std::getenv(variable);
@@ -109,10 +113,12 @@ void HttpConnectCustom::startConnect() {
                     "x-api-key: " + setting(kKeyVariable)},
         .body = postData_,
         .tag = tagText_,
-        .timeoutSeconds = HTTP_CONNECT_TIMEOUT,
+        .timeoutSeconds = HTTP_CONNECT_TIMEOUT + HTTP_ANSWER_TIMEOUT,
+        .connectTimeoutSeconds = HTTP_CONNECT_TIMEOUT,
     };
-    httpClient().send(std::move(request),
-                      [self = Ref(this)](const HttpResponse& response) { self->onHttpRequestCompleted(response); });
+    Engine::current().shared<PointsLine>().send(std::move(request), [self = Ref(this)](const HttpResponse& response) {
+        self->onHttpRequestCompleted(response);
+    });
 }
 
 void HttpConnectCustom::onHttpRequestCompleted(const HttpResponse& response) {

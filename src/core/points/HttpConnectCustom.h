@@ -13,8 +13,14 @@ inline constexpr int POINT_SERVER_STATUS_NG = 1;
 inline constexpr int POINT_SERVER_STATUS_END = 2;
 inline constexpr int HTTP_CONNECT_ERROR = -1;
 
-/// Seconds after which a request that has no reply counts as failed.
+/// Seconds for making the connection to the service. Until it stands nothing has reached the service, so a record
+/// whose connection fails is safely sent again.
 inline constexpr int HTTP_CONNECT_TIMEOUT = 5;
+
+/// Seconds that a request, once connected, waits for the service's answer; the game plays on meanwhile. A phone's
+/// network often takes longer than the connection's bound. The body carries nothing by which the service could tell a
+/// repeat, so a record whose answer comes later, or never, counts as failed and is sent, and may be counted, again.
+inline constexpr int HTTP_ANSWER_TIMEOUT = 60;
 
 /// Posts one point record to the points service and reports the answer; it neither queues nor retries.
 /// The service's address and key are the environment variables ZIVREL_POINTS_URL and ZIVREL_POINTS_KEY. The address

@@ -19,9 +19,6 @@ constexpr int kClientZ = 1;
 constexpr int kSpendPackNumber = 0;
 constexpr int kMaxUserIdSuffix = 1'000'000;
 
-/// A record that waits for room on the disk looks again this often, in seconds of play.
-constexpr float kRoomRetrySeconds = 5;
-
 /// Takes the oldest record that `isMeant` out of the queue, in memory; false when there is none.
 bool unqueue(const std::function<bool(const std::string&)>& isMeant) {
     ValueVector queue = gdm()->getSendMoneyDataAll();
@@ -172,9 +169,7 @@ void MoneyManager::checkUploadData() {
 
 void MoneyManager::waitForRoom() {
     logDebug("保存できないので送信を待つ");
-    // It is in no scene, but its clock runs for as long as it lives.
-    enterStage();
-    scheduleOnce(&MoneyManager::checkUploadData, kRoomRetrySeconds);
+    gdm()->awaitRoom([self = Ref(this)] { self->checkUploadData(); });
 }
 
 void MoneyManager::startUploadData(const std::string& record) {

@@ -46,7 +46,7 @@ private:
     static std::string createDateTimeText();
     void startUploadData(const std::string& record);
 
-    /// Looks at the queue again in a few seconds.
+    /// Looks at the queue again at the saves' next retry, a few seconds on.
     void waitForRoom();
     void connectZolServer(const std::string& tag, const std::string& record);
     void connectZolServerCallback(int status, const std::string& tag);

@@ -19,7 +19,7 @@ constexpr char kGameFile[] = "ZOL_data_game";
 constexpr float ODD_NUSI_SHOW = 0.1f;
 constexpr int kBitsPerSet = 31;
 
-/// What is due is tried again this often, in seconds of play.
+/// What is due is tried again this often, in seconds of play, and whoever awaits room looks again.
 constexpr float kRetrySeconds = 5;
 
 // Broken by hand at their clauses: the wrapping alone would end a line inside a word.
@@ -77,16 +77,23 @@ SaveReading GameDM::load(SaveMap map) {
 // ripe with its points paid.
 //
 // Proof. A save of the bytes that a file holds already writes nothing, and so proves nothing. Where a change must
-// not be lost, a real write of the game file's own bytes, with as many more as the change adds, has to succeed beside
-// it first (`hasSaveRoom`): before a pack is sold, and before a point record is sent, since its removal from the queue
-// must reach the disk once the service has counted it. A launch on a disk that takes no such write leaves the game
-// file due and to be written even unchanged, until a write of it succeeds.
+// not be lost, nothing may be due and a real write of the game file has to succeed first:
+//   - before a pack is sold: `hasSaveRoom` writes the game file's own bytes beside it, with as many more of the same
+//     text as a booking may add (`kBookingGrowth` of the purchase chain: the balances' longer digits and a record);
+//   - before a point record is sent, since its removal from the queue must reach the disk once the service has
+//     counted it: a record made by a movement goes straight after that movement's own save, which is the proof, and
+//     one taken from the queue after `hasSaveRoom` with no growth.
+// A launch on a disk that takes no such write leaves the game file due, and to be written even unchanged, until a
+// write of it succeeds.
 //
-// While anything is due, no pack is sold and no record is sent, and what is due is tried again at every save, when the
-// game comes back to the foreground and every few seconds of play, so that a player who frees space keeps it all.
+// Retry. While anything is due, no pack is sold and no record is sent. What is due is tried again at every save, when
+// the game comes back to the foreground, and every few seconds of play (`kRetrySeconds`), so that a player who frees
+// space keeps it all. A record that waits for room looks again on that same beat (`awaitRoom`). Nothing runs in the
+// background: what is due when the game is killed there is lost.
 //
 // Telling. The first failure shows the full-disk message, and it shows again only after everything has reached the
-// disk. A refused purchase shows its own message instead, which says that nothing was bought.
+// disk. The timers fail without a word when the timer flushes them; that failure is told at the next save or retry.
+// A refused purchase shows its own message instead, which says that nothing was bought.
 
 bool GameDM::saveWithDue(SaveMap map) {
     stateOf(map).due = true;
@@ -115,6 +122,7 @@ void GameDM::saveDue(SaveMap first, Tell tell) {
 
 void GameDM::retryOnPace() {
     if (isAnySaveDue()) saveDue();
+    if (const auto look = std::exchange(roomAwaited_, {})) look();
 }
 
 // A disk that is full or read-only from the start is told at once, not only at the first change that fails to save.
@@ -157,10 +165,6 @@ std::string GameDM::bytesOfGameFile(std::size_t growth) const {
         growth -= piece;
     }
     return bytes;
-}
-
-bool GameDM::isGameDataSaved() const {
-    return !stateOf(SaveMap::Game).due;
 }
 
 bool GameDM::isAnySaveDue() const {

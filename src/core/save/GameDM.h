@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ public:
     /// Tries again whatever is due. It runs by itself every few seconds of play as well.
     void saveDue();
 
-    /// False while the game file has a failed save due: what memory holds is not yet on disk.
-    bool isGameDataSaved() const;
+    /// Runs `look` once, at the next of those retries, after what is due has been tried: for one who waits for the disk
+    /// to take the game file. A later call replaces it.
+    void awaitRoom(std::function<void()> look) { roomAwaited_ = std::move(look); }
 
     /// Whether any of the three files is due.
     bool isAnySaveDue() const;
@@ -385,6 +387,9 @@ private:
 
     /// The player has been told that saving failed, and not everything has reached the disk since.
     bool failureTold_ = false;
+
+    /// Runs at the next retry.
+    std::function<void()> roomAwaited_;
 
     int battleStage_ = 1;
     int battleEnemy_ = 1;

@@ -43,6 +43,11 @@ Headers headerList(const std::vector<std::string>& lines) {
     return Headers(list);
 }
 
+/// At least one: curl takes 0 for no bound at all.
+long milliseconds(double seconds) {
+    return std::max(1L, std::lround(seconds * 1000));
+}
+
 /// Like `curl_easy_perform`, which can't be interrupted.
 CURLcode transfer(CURL* easy, const std::stop_token& stop) {
     constexpr int kLongestPollMilliseconds = 1000;
@@ -80,7 +85,8 @@ HttpResponse CurlTransport::perform(const HttpRequest& request, std::stop_token 
     // A proxy would see plain http, headers and all; through https it sees only where the tunnel goes.
     if (!isHttps(request.url)) set(CURLOPT_NOPROXY, "*");
     set(CURLOPT_HTTPHEADER, headers.get());
-    set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
+    set(CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
+    if (request.connectTimeoutSeconds > 0) set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeoutSeconds));
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, detail.data());
     set(CURLOPT_WRITEFUNCTION, receive);

@@ -147,6 +147,9 @@ void keepAsCopy(const std::string& path, std::string_view replaced) {
     const std::string copy = copyPathOf(path);
     const std::string staging = stagedCopyOf(path);
     ::unlink(staging.c_str());
+    // A kill after the last save kept its copy, and before it put the new file in place, leaves the copy a second link
+    // of this very file. It is kept already; a rename onto it would do nothing and leave the staging link behind.
+    if (isNameOf(copy, file)) return;
     bool kept = false;
     if (::link(path.c_str(), staging.c_str()) == 0) {
         kept = isNameOf(staging, file) && renameOver(staging, copy);

@@ -20,8 +20,12 @@ struct HttpRequest {
     /// The caller's label: it is not sent, and comes back with the response.
     std::string tag;
 
-    /// For the whole exchange.
+    /// For the whole exchange, making the connection included.
     double timeoutSeconds = 5;
+
+    /// For making the connection, a secure one's handshake included: until it stands, nothing has reached the server.
+    /// None but the whole exchange's bound when 0.
+    double connectTimeoutSeconds = 0;
     std::size_t maxResponseBytes = 1 << 20;
 };
 
