@@ -224,7 +224,7 @@ TEST_F(PurchaseOnSmallDiskTest, ARefusalSaysOnceThatNothingWasBought) {
 TEST_F(PurchaseOnSmallDiskTest, EachFullDiskMessageBreaksOnlyBetweenItsClausesAtEitherWidth) {
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
     options.equip = [](Backends& backends) { backends.messageBox = {}; };
-    const std::tuple<const char*, std::function<void()>, std::vector<std::string>> messages[] = {
+    const std::tuple<const char*, std::function<void()>, std::vector<std::string>> fullDiskMessages[] = {
         {"a pack booked but not saved",
          [] {
              getMoM()->addMoneyPurchase(1200, 2);
@@ -237,7 +237,7 @@ TEST_F(PurchaseOnSmallDiskTest, EachFullDiskMessageBreaksOnlyBetweenItsClausesAt
           "もう一度お試しください。"}},
     };
     for (const int width : {640, 852}) {
-        for (const auto& [name, provoke, lines] : messages) {
+        for (const auto& [name, provoke, lines] : fullDiskMessages) {
             SCOPED_TRACE(format("{} at {}", name, width));
             game.reset();
             options.width = width;

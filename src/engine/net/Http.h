@@ -24,7 +24,7 @@ struct HttpRequest {
     double timeoutSeconds = 5;
 
     /// For making the connection, a secure one's handshake included: until it stands, nothing has reached the server.
-    /// None but the whole exchange's bound when 0.
+    /// When 0 the transport keeps its own bound for it (curl's is 300 s), and the whole exchange's bound still holds.
     double connectTimeoutSeconds = 0;
     std::size_t maxResponseBytes = 1 << 20;
 };
