@@ -17,11 +17,11 @@ inline constexpr int HTTP_CONNECT_ERROR = -1;
 /// whose connection fails is safely sent again.
 inline constexpr int HTTP_CONNECT_TIMEOUT = 5;
 
-/// Seconds that a request, once connected, waits at least for the service's answer; the game plays on meanwhile. The
-/// bound is set on the whole request, HTTP_CONNECT_TIMEOUT + HTTP_ANSWER_TIMEOUT from its start: an answer has this
-/// long after the slowest connection and nearly the whole after a quick one. A phone's network often takes longer than
-/// the connection's bound. The body carries nothing by which the service could tell a repeat, so a record whose answer
-/// comes later, or never, counts as failed and is sent, and may be counted, again.
+/// The least number of seconds that a request, once connected, waits for the service's answer; the game plays on
+/// meanwhile. The bound is set on the whole request, HTTP_CONNECT_TIMEOUT + HTTP_ANSWER_TIMEOUT from its start: the
+/// answer has this long after the slowest connection and nearly the whole bound after a quick one. A phone's network
+/// often takes longer than the connection's bound. The body carries nothing by which the service could tell a repeat,
+/// so a record whose answer comes later, or never, counts as failed and is sent, and may be counted, again.
 inline constexpr int HTTP_ANSWER_TIMEOUT = 60;
 
 /// Posts one point record to the points service and reports the answer; it neither queues nor retries.
