@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "core/InitScene.h"
 #include "core/Rules.h"
@@ -109,16 +111,36 @@ INSTANTIATE_TEST_SUITE_P(FromEachSave, ShakeTest, testing::Range(0, static_cast<
 
 using LongShakeTest = ShakeTest;
 
+/// The long run is 200 rounds from round 0, and only a run that holds all of them must meet every screen, popup and
+/// reason for points: a replay of one round, or a slice of a run split over processes, fails only for what its own
+/// rounds break. Every run prints the count of each name it must meet, 0 where its rounds met none, so that the
+/// reports of a split run add up, name by name, to the whole run's.
+constexpr int kRoundsOfTheWholeRun = 200;
+
+std::vector<std::string> namesToMeet() {
+    std::vector<std::string> names;
+    for (const std::string name : kScreensAndPopups) names.push_back("on " + name);
+    for (const std::string name : kReasonsForPoints) names.push_back("points: " + name);
+    return names;
+}
+
 // By hand; see tests/fuzz/README.md.
 TEST_F(LongShakeTest, DISABLED_AMillionInputsReachEverythingAndBreakNothing) {
     const int first = setting("ZIVREL_SHAKE_FIRST", 0);
-    for (int round = first; round < first + setting("ZIVREL_SHAKE_ROUNDS", 200); ++round) {
+    const int end = first + setting("ZIVREL_SHAKE_ROUNDS", kRoundsOfTheWholeRun);
+    for (int round = first; round < end; ++round) {
         std::cout << "round " << round << std::endl;
         shake(round);
     }
+    for (const std::string& name : namesToMeet()) counts.try_emplace(name, 0);
     for (const auto& [name, count] : counts) std::cout << format("{:>9}  {}\n", count, name);
-    for (const std::string name : kScreensAndPopups) EXPECT_TRUE(counts.contains("on " + name)) << name;
-    for (const std::string name : kReasonsForPoints) EXPECT_TRUE(counts.contains("points: " + name)) << name;
+
+    if (first != 0 || end < kRoundsOfTheWholeRun) {
+        std::cout << format("Rounds {} to {} are not the whole run: what they never met is no failure.\n", first,
+                            end - 1);
+        return;
+    }
+    for (const std::string& name : namesToMeet()) EXPECT_GT(counts[name], 0) << "never met: " << name;
 }
 
 }  // namespace
