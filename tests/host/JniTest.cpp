@@ -54,6 +54,14 @@ TEST_F(JniTest, AFullDiskIsNoReasonNotToLaunchAndAFailedLaunchMayBeTriedAgain) {
     EXPECT_THAT(log, HasSubstr("the screen has no size"));
 }
 
+TEST_F(JniTest, ALaunchWithNoGameToLaunchOrOneRunningSaysWhyAndTheRunningGamePlaysOn) {
+    EXPECT_THAT(play("refusals", "libzivrel.so"),
+                ElementsAre("before the start|false", "requestProduct", "while it runs|false", "a frame|true",
+                            "after the end|false"));
+    EXPECT_THAT(log, HasSubstr("error: there is no game to launch: nativeStart creates one\n"));
+    EXPECT_THAT(log, HasSubstr("error: the game is running already: nativeEnd ends it before another launch\n"));
+}
+
 TEST_F(JniTest, TheShippedLibraryDrawsInTheHostsContextAndRefusesToWithoutOne) {
     EXPECT_THAT(play("draw", "libzivrel.so"),
                 ElementsAre("without a context|false", "requestProduct", "title|true", "GL error|0"));

@@ -33,8 +33,20 @@ void nativeStart(JNIEnv*, jclass) {
 }
 
 jboolean nativeLaunch(JNIEnv* env, jclass, jstring dataDir, jint width, jint height, jboolean hasContext) {
+    // Each refusal says why in one line, as a device that fails does below.
+    if (game) {
+        logError("the game is running already: nativeEnd ends it before another launch");
+        return false;
+    }
+    if (!application) {
+        logError("there is no game to launch: nativeStart creates one");
+        return false;
+    }
     JavaVM* machine = nullptr;
-    if (!application || game || env->GetJavaVM(&machine) != JNI_OK) return false;
+    if (const jint status = env->GetJavaVM(&machine); status != JNI_OK) {
+        logError("the Java virtual machine can't be reached (GetJavaVM returned {})", status);
+        return false;
+    }
     try {
         const Size screen{static_cast<float>(width), static_cast<float>(height)};
         game = std::make_unique<JniGame>(*machine, application,
