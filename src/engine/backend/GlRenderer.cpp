@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/backend/ContextRenderer.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
@@ -168,6 +169,12 @@ GlProgram& GlRenderer::programFor(const DrawList::Batch& batch) {
 bool GlRenderer::isOpaque(const DrawList& list, const DrawList::Batch& batch) {
     if (batch.texture && !batch.texture->isOpaque()) return false;
     return std::ranges::all_of(list.quadsOf(batch), [](const auto& quad) { return quad.front().color.a == 255; });
+}
+
+std::shared_ptr<Renderer> openContextRenderer(const Rect& pixels, float pixelsPerPoint) {
+    auto renderer = std::make_shared<GlRenderer>();
+    renderer->setViewport(pixels, pixelsPerPoint);
+    return renderer;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "host/jni/JniGame.h"
 
+#include "engine/backend/ContextRenderer.h"
 #include "engine/backend/DeviceError.h"
-#include "engine/backend/GlRenderer.h"
 #include "engine/backend/MixerAudioDevice.h"
 #include "engine/backend/System.h"
 #include "engine/scene/Director.h"
@@ -19,11 +19,7 @@ Backends backendsFor(const JniGame::Settings& settings, float pixelsPerPoint) {
     backends.screenSize = settings.screen;
     backends.writablePath = settings.dataDir;
     backends.audio = openMixerAudioDevice();
-    if (settings.hasContext) {
-        const auto renderer = std::make_shared<GlRenderer>();
-        renderer->setViewport(Rect::of(settings.screen), pixelsPerPoint);
-        backends.renderer = renderer;
-    }
+    if (settings.hasContext) backends.renderer = openContextRenderer(Rect::of(settings.screen), pixelsPerPoint);
     return backends;
 }
 
