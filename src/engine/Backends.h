@@ -18,7 +18,8 @@ class ImageDecoder;
 class Renderer;
 
 /// Everything the engine needs of the world outside, as its host provides it. A device that is left empty is
-/// replaced by its silent twin; clock and seeds default to the system's.
+/// replaced by its silent twin, but for the image decoder: without one every picture is the placeholder. Clock and
+/// seeds default to the system's.
 struct Backends {
     /// The screen's shape, in any unit.
     Size screenSize{640, 1136};
