@@ -125,6 +125,10 @@ double wallSeconds() {
     return Engine::current().backends().clock->wallSeconds();
 }
 
+std::tm calendar() {
+    return Engine::current().backends().clock->calendar();
+}
+
 std::uint32_t newSeed() {
     return Engine::current().backends().seeds();
 }

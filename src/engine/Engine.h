@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -77,6 +78,9 @@ private:
 
 /// Seconds since the Unix epoch on the engine's clock.
 double wallSeconds();
+
+/// The present date and time of day on the engine's clock, in its zone.
+std::tm calendar();
 
 /// A fresh seed for a random engine.
 std::uint32_t newSeed();

@@ -54,11 +54,13 @@ public:
 
     /// 3725 becomes "1:02:05".
     static std::string formatTime01(int seconds);
+
+    /// The present date and time of day, in the zone of the engine's clock.
     static std::tm getNowTime();
     static long long getNowTimeSec();
     static double getNowTimeMicroSec();
 
-    /// The local date as yyyymmdd.
+    /// `getNowTime`'s date as yyyymmdd.
     static int getNowDateInt();
 
     // Points and lines.

@@ -104,10 +104,7 @@ std::string QJUtil::formatTime01(int seconds) {
 }
 
 std::tm QJUtil::getNowTime() {
-    const auto now = static_cast<std::time_t>(wallSeconds());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
+    return calendar();
 }
 
 long long QJUtil::getNowTimeSec() {

@@ -43,6 +43,8 @@ protected:
         unsetenv("ZIVREL_POINTS_KEY");
         unsetenv("http_proxy");
         unsetenv("https_proxy");
+        unsetenv("TZ");
+        tzset();
         setLogLevel(LogLevel::Error);
     }
 
@@ -114,9 +116,10 @@ TEST_F(PointsTest, TheSumStopsAtTheCapAndNeverOverflows) {
 }
 
 TEST_F(PointsTest, TheRequestIsWhatTheServiceReadsAndTheKeyStaysOutOfTheLog) {
-    std::tm local{.tm_sec = 9, .tm_min = 8, .tm_hour = 7, .tm_mday = 6, .tm_mon = 4, .tm_year = 124, .tm_isdst = -1};
-    const std::time_t now = std::mktime(&local);
+    const long long now = 1714979289;  // 2024-05-06 07:08:09 UTC
     options.clock = static_cast<double>(now);
+    setenv("TZ", "<+12>-12", true);  // On a clock that moves only when told, the date stays UTC's.
+    tzset();
     start();
     std::string log;
     setLogLevel(LogLevel::Debug);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/backend/GameWindow.h"
 #include "engine/backend/Letterbox.h"
 #include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "support/Process.h"
@@ -183,6 +185,28 @@ TEST_F(WindowTest, FitsTheDisplaySaysNothingAndSavesWhenClosed) {
     EXPECT_EQ(game.terminate(), 0);
     EXPECT_TRUE(fs::exists(save));
     EXPECT_EQ(game.output() + game.errorOutput(), "");
+}
+
+TEST_F(WindowTest, TheDaysAreThoseOfThePlayersZone) {
+    const auto dateAt = [](std::time_t when, int hoursAhead) {
+        when += hoursAhead * 3600;
+        std::tm day{};
+        gmtime_r(&when, &day);
+        return (day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday;
+    };
+    // Twelve hours ahead or fourteen behind, one of them has a date other than UTC's at any moment.
+    const std::time_t start = std::time(nullptr);
+    const auto [zone, hoursAhead] =
+        dateAt(start, 12) != dateAt(start, 0) ? std::pair{"<+12>-12", 12} : std::pair{"<-14>14", -14};
+    Process::Setup inTheZone = setup();
+    inTheZone.environment.push_back(std::string("TZ=") + zone);
+    Process game({builtFile("zivrel")}, inTheZone);
+
+    const std::string save = home.path("zivrel/ZOL_data_game");
+    ASSERT_TRUE(eventually([&] { return fs::exists(save); })) << game.errorOutput();
+    EXPECT_EQ(game.terminate(), 0);
+    const int day = engine::parsePropertyList(readFile(save).bytes)->at("LoginDayLast").asInt();
+    EXPECT_THAT(day, testing::AnyOf(dateAt(start, hoursAhead), dateAt(std::time(nullptr), hoursAhead))) << zone;
 }
 
 TEST_F(WindowTest, MinimisingIsGoingToTheBackground) {

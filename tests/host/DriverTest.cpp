@@ -23,24 +23,32 @@ json having(const json& items, const std::string& key, const json& value) {
     return found != items.end() ? *found : json();
 }
 
+/// Runs the program on that folder to the end of its input, and gives an answer for each command. The machine's time
+/// zone is the test's own unless `zone` names another.
+std::vector<json> drive(const std::string& folder, const std::vector<std::string>& commands,
+                        std::vector<std::string> options = {}, const std::string& zone = "") {
+    options.insert(options.begin(), {builtFile("zivrel-drive"), "--data-dir", folder});
+    std::string input;
+    for (const std::string& command : commands) input += command + "\n";
+    std::vector<std::string> environment{"DISPLAY"};
+    if (!zone.empty()) environment.push_back("TZ=" + zone);
+    Process driver(options, {.environment = environment, .input = input});
+    EXPECT_EQ(driver.wait(), 0) << driver.errorOutput();
+
+    std::vector<json> answers;
+    std::istringstream lines(driver.output());
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    if (answers.size() != commands.size()) throw std::runtime_error("not an answer a command:\n" + driver.output());
+    return answers;
+}
+
+std::vector<json> drive(const TempFolder& saves, const std::vector<std::string>& commands,
+                        std::vector<std::string> options = {}) {
+    return drive(saves.path(), commands, std::move(options));
+}
+
 class DriverTest : public testing::Test {
 protected:
-    /// Runs the program to the end of its input, and gives an answer for each command.
-    static std::vector<json> drive(const TempFolder& saves, const std::vector<std::string>& commands,
-                                   std::vector<std::string> options = {}) {
-        options.insert(options.begin(), {builtFile("zivrel-drive"), "--data-dir", saves.path()});
-        std::string input;
-        for (const std::string& command : commands) input += command + "\n";
-        Process driver(options, {.environment = {"DISPLAY", "TZ=UTC"}, .input = input});
-        EXPECT_EQ(driver.wait(), 0) << driver.errorOutput();
-
-        std::vector<json> answers;
-        std::istringstream lines(driver.output());
-        for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
-        if (answers.size() != commands.size()) throw std::runtime_error("not an answer a command:\n" + driver.output());
-        return answers;
-    }
-
     TempFolder saves;
 };
 
@@ -127,7 +135,7 @@ protected:
     /// Plays from the title onto the map and a while on it, and then kills the program in the middle of a long wait.
     void playToTheMapAndKill() {
         Process driver({builtFile("zivrel-drive"), "--data-dir", dataFolder.path()},
-                       {.environment = {"DISPLAY", "TZ=UTC", "ZIVREL_POINTS_URL=" + service.url("/v1/point"),
+                       {.environment = {"DISPLAY", "ZIVREL_POINTS_URL=" + service.url("/v1/point"),
                                         "ZIVREL_POINTS_KEY=0123456789abcdefghij0123456789"},
                         .input = "wait 4\ntap 320 600\nwait 20\nevents\nwait 100000\n"});
         driver.awaitLine("{\"ok\":true,\"events\"");
@@ -156,6 +164,39 @@ TEST_F(DrivenOnSmallDiskTest, ARecordWaitingOnAFullDiskIsCountedOnceAcrossAKill)
     EXPECT_THAT(service.requests()[0].body, testing::EndsWith("\"point\": 12000}"));
     playToTheMapAndKill();
     EXPECT_EQ(service.requests().size(), 1U);
+}
+
+/// The driven program on saves that the test has made.
+using DrivenOnSavesTest = GameTest;
+
+TEST_F(DrivenOnSavesTest, ItsDaysAreUtcDaysWhateverTheMachinesZone) {
+    // The login last counted fell on 26 December. At 23:00 UTC it is already the 27th twelve hours ahead, and at
+    // 01:00 UTC on the 27th still the 26th fourteen hours behind.
+    struct Case {
+        std::string clock, utc;
+        int days, lastDay;
+    };
+    for (const auto& [clock, utc, days, lastDay] :
+         {Case{"1798326000", "2026-12-26 23:00", 1, 20261226}, Case{"1798333200", "2026-12-27 01:00", 2, 20261227}}) {
+        std::vector<json> missions;
+        for (const std::string zone : {"<-14>14", "<+12>-12"}) {
+            SCOPED_TRACE(utc + " UTC in the zone " + zone);
+            seed([](GameDM& save) {
+                skipTutorials(save);
+                save.setLoginDayLast(20261226);
+                save.setLoginDayCount(1);
+            });
+            game.reset();
+            missions.push_back(drive(dataFolder.path(),
+                                     {"wait 3", "tap 320 700", "wait 4", "tap 600 940", "wait 2", "tree"},
+                                     {"--clock", clock}, zone)
+                                   .back());
+            EXPECT_FALSE(having(missions.back().at("nodes"), "text", format("（{} / 7）", days)).is_null());
+            EXPECT_EQ(saved("LoginDayCount").asInt(), days);
+            EXPECT_EQ(saved("LoginDayLast").asInt(), lastDay);
+        }
+        EXPECT_TRUE(missions[0] == missions[1]) << "the answers differ at " << utc << " UTC";
+    }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 using namespace zivrel;
 
 int main(int argc, char** argv) {
-    // The start of the last day of the year 9999: a point record's year has four digits in every time zone.
+    // The start of the last day of the year 9999, so that a points record's year has four digits for a day of play.
     constexpr double kLatestClock = 253'402'214'400;
     driver::HeadlessGame::Options options;
     CommandLine commandLine("zivrel-drive", "Runs Zivrel without a window: a command a line in, a line of JSON out.");

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <ctime>
+
 namespace engine {
 
-/// The one source of time.
+/// The one source of time, the calendar included. The system clock's calendar is in the player's own zone; a manual
+/// clock's is in UTC, so that a run on one reads the same dates on any machine.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -12,12 +15,16 @@ public:
 
     /// Seconds since the Unix epoch; the player may set it either way.
     virtual double wallSeconds() const = 0;
+
+    /// The wall clock's present second as a date and a time of day, in the clock's zone.
+    virtual std::tm calendar() const = 0;
 };
 
 class SystemClock : public Clock {
 public:
     double steadySeconds() const override;
     double wallSeconds() const override;
+    std::tm calendar() const override;
 };
 
 /// A clock that moves only when told.
@@ -30,6 +37,7 @@ public:
 
     double steadySeconds() const override { return elapsed_; }
     double wallSeconds() const override { return wallAtStart_ + elapsed_; }
+    std::tm calendar() const override;
 
 private:
     double wallAtStart_;
