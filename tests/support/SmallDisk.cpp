@@ -22,7 +22,7 @@ constexpr std::size_t kChunk = 4096;
 SmallDisk::SmallDisk(std::string folder) : folder_(std::move(folder)) {
     const std::string options = engine::format("size={}", kSize);
     mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
-    if (!mounted_) whyNot_ = engine::format("can't mount a small disk on {}: {}", folder_, std::strerror(errno));
+    if (!mounted_) whyNot_ = engine::format("can't mount a small disk: {}", std::strerror(errno));
 }
 
 SmallDisk::~SmallDisk() {
